@@ -1,0 +1,67 @@
+#include "ORXCam3DGeoVisu.h"
+
+#include "ORXCamRep.h"
+#include "ORXCameraModel/ORXICamera.h"
+
+ORXCam3DGeoVisu::ORXCam3DGeoVisu(ORXBaseUnknown* pObject) : ORXImplements(pObject) {
+  _spObjectEvents = ORXQuery<ORXISpecEvents>(static_cast<ORXComponent*>(this));
+  if (!_spObjectEvents) return;
+  _deletionSubscription = _spObjectEvents->GetCallbackManager()->AddCallback(
+      _spObjectEvents->GetDeleteEventName(),
+      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnCameraDeleted(); });
+}
+
+ORXCam3DGeoVisu::~ORXCam3DGeoVisu() { OnCameraDeleted(); }
+
+void ORXCam3DGeoVisu::Unsubscribe() {
+  if (_spObjectEvents && _deletionSubscription != 0)
+    _spObjectEvents->GetCallbackManager()->RemoveCallback(_deletionSubscription);
+  _spObjectEvents.reset();
+  _deletionSubscription = 0;
+}
+
+void ORXCam3DGeoVisu::OnCameraDeleted() {
+  Unsubscribe();
+  if (_pSymbol) {
+    _pSymbol->RequestDelayedDestruction();
+    _pSymbol = nullptr;
+  }
+}
+
+HRESULT ORXCam3DGeoVisu::ChangeComponentState(int fromState, int toState, void* pContext) {
+  if (fromState < 2 && toState == 2) Unsubscribe();
+  return ORXComponent::ChangeComponentState(fromState, toState, pContext);
+}
+
+ORXRep* ORXCam3DGeoVisu::BuildRep() {
+  if (!_pSymbol) {
+    ORXSp<ORXBaseUnknown> spCamera = ORXQuery<ORXI3DCamera>(static_cast<ORXComponent*>(this));
+    if (!spCamera) return nullptr;
+    _pSymbol = ORXMake<ORXCamRep>(spCamera).detach();
+    if (!_pSymbol) return nullptr;
+  }
+  return _pSymbol->GetSymbolRep();
+}
+
+int ORXCam3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
+  if (ORXExtIVisu::ModifyRep(pNotification) != 0) return 1;
+  if (_pSymbol) _pSymbol->Rebuild();
+  return 1;
+}
+
+void ORXCam3DGeoVisu::UnreferenceRep() {
+  if (_pSymbol) _pSymbol->ForgetRep();
+  ORXExtIVisu::UnreferenceRep();
+}
+
+void ORXCam3DGeoVisu::SetLineGraphicAttribute(ORXRep* pRep, int propertyType,
+                                              ORXVisPropertiesValues& values) {
+  unsigned int red = 0, green = 0, blue = 0;
+  if (!pRep || !_pSymbol || pRep != _pSymbol->GetRootRep() ||
+      FAILED(values.GetColor(red, green, blue)))
+    return;
+  _pSymbol->SetInheritanceMode(4100);
+  if (propertyType == 0 || propertyType == 12)
+    _pSymbol->SetSymbolColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue),
+                             255);
+}

@@ -1,0 +1,227 @@
+#include "ORXCamRep.h"
+
+#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
+#include "ORXCameraModel/ORXICamServices.h"
+#include "ORXCameraModel/ORXIMovable.h"
+#include "ORXFrame/ORXFrame.h"
+#include "ORXVisualization/ORXRbaUIServices.h"
+
+#include <cmath>
+
+namespace {
+
+// Width over height of the current window's viewer; 1 without one.
+float AspectRatio() {
+  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
+  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
+  ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
+  if (!pViewer) return 1.0f;
+  float width = 0, height = 0;
+  pViewer->GetGraphicSize(width, height);
+  return height == 0 ? 1.0f : width / height;
+}
+
+ORXMathPointf ToFloat(const ORXMathPoint& p) { return ORXMathPointf(p); }
+
+// Pyramid with its apex at the eye, opening along the sight, drawn at a constant size on screen.
+ORXRep* BuildPyramid(const ORXMathPoint& apex, const ORXMathDirection& sight,
+                     const ORXMathDirection& up, double size, float radius) {
+  const ORXMathDirection right = up.Cross(-sight);
+  const ORXMathPoint base = apex + sight * (0.6 * size);
+  const double rho = 0.6 * size / 1.732;
+  const double theta = std::atan(0.75);
+  const double a = rho * std::cos(theta), b = rho * std::sin(theta);
+  const ORXMathPoint corners[4] = {base + right * a + up * b, base - right * a + up * b,
+                                   base - right * a - up * b, base + right * a - up * b};
+
+  const ORXGraphicAttributeSet attributes{{0xFD040410u, 0x000000FFu}};
+  ORX3DCustomRep* pCustom = ORX3DCustomRep::CreateRep();
+  const ORXMathPointf o = ToFloat(apex);
+  for (const ORXMathPoint& corner : corners) {
+    const ORXMathPointf c = ToFloat(corner);
+    const float edge[6] = {o.x, o.y, o.z, c.x, c.y, c.z};
+    pCustom->Add(new ORX3DLineGP(edge, 2, 1, 0), attributes);
+  }
+  float loop[12];
+  for (int i = 0; i < 4; ++i) {
+    const ORXMathPointf c = ToFloat(corners[i]);
+    loop[3 * i] = c.x;
+    loop[3 * i + 1] = c.y;
+    loop[3 * i + 2] = c.z;
+  }
+  pCustom->Add(new ORX3DLineGP(loop, 4, 1, 2), attributes);
+  pCustom->SetBoundingSphere(o, radius);
+
+  ORX3DFixedSizeNodeGroupRep* pGroup = ORX3DFixedSizeNodeGroupRep::CreateRep(o);
+  pGroup->AddChild(pCustom);
+  return pGroup;
+}
+
+} // namespace
+
+ORXCamRep::ORXCamRep(ORXSp<ORXBaseUnknown>& spHandle) : ORXImplements(nullptr, nullptr) {
+  if (spHandle) _spCamera = spHandle.Query<ORXI3DCamera>();
+  spHandle.reset();
+}
+
+ORXCamRep::~ORXCamRep() {
+  if (_pRoot) {
+    EmptyRoot();
+    ForgetRep();
+  }
+}
+
+ORX3DBagRep* ORXCamRep::GetSymbolRep() {
+  Refresh();
+  return _pRoot;
+}
+
+HRESULT ORXCamRep::Rebuild() {
+  if (!_pRoot || !_spCamera) return E_FAIL;
+  EmptyRoot();
+  Refresh();
+  return S_OK;
+}
+
+void ORXCamRep::SetSymbolColor(int red, int green, int blue, int alpha) {
+  if (_pRoot) _pRoot->SetColor(red, green, blue, alpha);
+}
+
+void ORXCamRep::SetInheritanceMode(int mode) {
+  if (_pRoot) _pRoot->SetInheritanceMode(mode);
+}
+
+void ORXCamRep::EmptyRoot() {
+  // Copy: removing changes the list. Last child first.
+  const std::vector<ORXRep*> children = _pRoot->GetChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    _pRoot->RemoveChild(*it);
+    (*it)->Destroy();
+  }
+}
+
+bool ORXCamRep::IsActive() const {
+  ORXSp<ORXICamFeatCamera> spCamFeat = _spCamera.Query<ORXICamFeatCamera>();
+  if (!spCamFeat) return false;
+  ORXSp<ORXICamInfinitEnvironment> spEnvironment =
+      ORXQuery<ORXICamInfinitEnvironment>(ORXRbaUIServices::GetCurrentViewer());
+  if (!spEnvironment) return false;
+  ORXSp<ORXICamFeatCamera> spActive;
+  spEnvironment->GetActiveCamera(spActive);
+  return spActive && spCamFeat->IsEqual(spActive.get());
+}
+
+void ORXCamRep::Refresh() {
+  if (!_spCamera) return;
+  if (IsActive()) return;
+  if (!_pRoot) _pRoot = ORX3DBagRep::CreateRep();
+
+  ORXBaseUnknown* pObject = _spCamera->GetImpl(0);
+  ORXSp<ORXIFeatCamera> spFeat = ORXQuery<ORXIFeatCamera>(pObject);
+  if (!spFeat || spFeat->GetUpdateFlag() == 0) return;
+  ORXSp<ORXICamStateSelect> spState = ORXQuery<ORXICamStateSelect>(pObject);
+  if (!spState) return;
+  if (spState->GetState() != 0)
+    BuildFullSymbol();
+  else
+    BuildSimpleSymbol();
+}
+
+void ORXCamRep::BuildFullSymbol() {
+  if (!_pRoot || !_spCamera) return;
+  ORXSp<ORXICamFeatCamera> spCamFeat = _spCamera.Query<ORXICamFeatCamera>();
+  int mode = 0;
+  if (spCamFeat) {
+    mode = spCamFeat->GetCameraMode();
+    if (IsActive()) return;
+  }
+
+  const bool perspective = _spCamera->GetProjectionType() == 0;
+  ORX3DPointRep* pEye = ORX3DPointRep::CreateRep({}, 5);
+  _pRoot->AddChild(pEye);
+  ORX3DBagRep* pLines = ORX3DBagRep::CreateRep();
+  _pRoot->AddChild(pLines);
+  ORX3DBagRep* pRayGroup = nullptr;
+  if (perspective) {
+    pRayGroup = ORX3DBagRep::CreateRep();
+    _pRoot->AddChild(pRayGroup);
+  }
+  ORX3DLineRep* frame[4];
+  ORX3DLineRep* rays[4] = {};
+  ORX3DLineRep* brackets[9];
+  for (int i = 0; i < 4; ++i) {
+    frame[i] = ORX3DLineRep::CreateRep();
+    pLines->AddChild(frame[i]);
+    if (pRayGroup) {
+      rays[i] = ORX3DLineRep::CreateRep();
+      pRayGroup->AddChild(rays[i]);
+    }
+  }
+  for (ORX3DLineRep*& pBracket : brackets) {
+    pBracket = ORX3DLineRep::CreateRep();
+    pLines->AddChild(pBracket);
+  }
+  if (!spCamFeat) return;
+
+  ORXMathPoint o, t;
+  ORXMathDirection up, right;
+  if (mode != 1) {
+    o = spCamFeat->GetFrameOrigin();
+    t = spCamFeat->GetFrameTarget();
+    up = spCamFeat->GetFrameUp();
+    right = spCamFeat->GetFrameSight().Cross(up).Normalized();
+  } else {
+    ORXSp<ORXIMovable> spMovable = _spCamera.Query<ORXIMovable>();
+    ORXMathTransformation position;
+    spMovable->GetAbsPosition(position, nullptr, 1);
+    right = position.columns[0].Normalized();
+    up = position.columns[1].Normalized();
+    o = _spCamera->GetOrigin();
+    t = _spCamera->GetTarget();
+  }
+
+  const float d = static_cast<float>(o.DistanceTo(t));
+  const float h = static_cast<float>(std::tan(spCamFeat->GetViewAngle() * ORXDegreeToRadian) * d);
+  const float w = AspectRatio() * h;
+  const ORXMathPoint m = perspective ? t : o + (t - o) * 0.5;
+  const ORXMathVector uh = up * h, rw = right * w;
+  const ORXMathPoint f[4] = {m - uh + rw, m + uh + rw, m + uh - rw, m - uh - rw};
+  ORXMathPoint inner[4];
+  for (int i = 0; i < 4; ++i)
+    inner[i] = m + (f[i] - m) * 0.8;
+
+  pEye->Modify(ToFloat(o));
+  ORXMathPoint ends[8];
+  for (int i = 0; i < 4; ++i) {
+    frame[i]->Modify(ToFloat(f[i]), ToFloat(f[(i + 1) % 4]));
+    ends[2 * i] = inner[i] + (inner[(i + 1) % 4] - inner[i]) * 0.2;
+    ends[2 * i + 1] = inner[i] + (inner[(i + 3) % 4] - inner[i]) * 0.2;
+    brackets[2 * i]->Modify(ToFloat(inner[i]), ToFloat(ends[2 * i]));
+    brackets[2 * i + 1]->Modify(ToFloat(inner[i]), ToFloat(ends[2 * i + 1]));
+    if (rays[i]) rays[i]->Modify(ToFloat(o), ToFloat(f[i]));
+  }
+  // Closes the corner of the fourth inner corner into the triangle.
+  brackets[8]->Modify(ToFloat(ends[6]), ToFloat(ends[7]));
+  _pRoot->SetToUpdate(1);
+}
+
+void ORXCamRep::BuildSimpleSymbol() {
+  if (!_pRoot || !_spCamera) return;
+  const ORXMathPoint o = _spCamera->GetOrigin();
+  const ORXMathPoint t = _spCamera->GetTarget();
+  ORXMathDirection sight = _spCamera->GetSightDirection();
+  ORXMathDirection up = _spCamera->GetUpDirection();
+  const float d = static_cast<float>(o.DistanceTo(t));
+
+  if (ORXSp<ORXICamFeatCamera> spCamFeat = _spCamera.Query<ORXICamFeatCamera>()) {
+    if (IsActive()) return;
+    if (spCamFeat->GetCameraMode() == 1) {
+      ORXSp<ORXIMovable> spMovable = _spCamera.Query<ORXIMovable>();
+      ORXMathTransformation position;
+      spMovable->GetAbsPosition(position, nullptr, 1);
+      up = position.columns[1].Normalized();
+      sight = position.columns[2].Normalized();
+    }
+  }
+  _pRoot->AddChild(BuildPyramid(o, sight, up, 20.0, 2 * d));
+}

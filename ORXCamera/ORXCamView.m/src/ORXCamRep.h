@@ -1,0 +1,41 @@
+// Builds and keeps the 3D symbol of a camera: the full symbol (eye marker, image frame, corner
+// brackets, corner triangle and, for a perspective camera, the rays) when the camera is selected,
+// a fixed-size pyramid otherwise, and nothing for the camera a viewer looks through.
+#pragma once
+
+#include "ORXCamModule.h"
+#include "ORXCameraModel/ORXICamera.h"
+#include "ORXFrame/ORXCommand.h"
+#include "ORXVisualization/ORXRep.h"
+
+class ORXCamRep : public ORXImplements<ORXCamRep, ORXCommand> {
+public:
+  static constexpr ORXClassInfo Info{"ORXCamRep", 1, "ORXNull", ORXCamFramework};
+  using MetaBase = ORXCommand;
+
+  // Takes the camera from the handle, which is released and left null.
+  explicit ORXCamRep(ORXSp<ORXBaseUnknown>& spHandle);
+
+  // Brings the symbol up to date and returns its root (null when nothing was built).
+  ORX3DBagRep* GetSymbolRep();
+  ORX3DBagRep* GetRootRep() const { return _pRoot; }
+  // Empties the root and builds again; E_FAIL without root or camera.
+  HRESULT Rebuild();
+  // The host keeps the root; the next refresh starts a new one.
+  void ForgetRep() { _pRoot = nullptr; }
+  void SetSymbolColor(int red, int green, int blue, int alpha);
+  void SetInheritanceMode(int mode);
+
+protected:
+  ~ORXCamRep() override;
+
+private:
+  void Refresh();
+  bool IsActive() const;
+  void EmptyRoot();
+  void BuildFullSymbol();
+  void BuildSimpleSymbol();
+
+  ORX3DBagRep* _pRoot = nullptr;
+  ORXSp<ORXI3DCamera> _spCamera;
+};

@@ -1,0 +1,176 @@
+// Representations: the nodes of the host's scene graph. A rep is not reference counted; a group
+// owns its children, and Destroy deletes a rep with everything below it.
+#pragma once
+
+#include "ORXMath/ORXMath.h"
+#include "ORXObjectModeler/ORXTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ORX_HOST_API ORXRep {
+public:
+  ORXRep(const ORXRep&) = delete;
+  ORXRep& operator=(const ORXRep&) = delete;
+
+  virtual const char* GetKind() const = 0;
+  // Deletes this rep and its children.
+  void Destroy();
+
+  void SetColor(int red, int green, int blue, int alpha);
+  bool HasColor() const { return _hasColor; }
+  std::array<int, 4> GetColor() const { return _color; }
+  void SetInheritanceMode(int mode) { _inheritanceMode = mode; }
+  int GetInheritanceMode() const { return _inheritanceMode; }
+  void SetShow(bool show) { _show = show; }
+  bool IsShown() const { return _show; }
+  void SetControllerId(int id) { _controllerId = id; }
+  int GetControllerId() const { return _controllerId; }
+
+  // Reps alive in the process, so that a test can see one that is never destroyed.
+  static long LiveCount();
+
+protected:
+  ORXRep();
+  virtual ~ORXRep();
+
+private:
+  std::array<int, 4> _color{255, 255, 255, 255};
+  bool _hasColor = false;
+  int _inheritanceMode = 0;
+  bool _show = true;
+  int _controllerId = 0;
+};
+
+class ORX_HOST_API ORX3DRep : public ORXRep {
+protected:
+  ORX3DRep() = default;
+  ~ORX3DRep() override = default;
+};
+
+class ORX_HOST_API ORX3DBagRep : public ORX3DRep {
+public:
+  static ORX3DBagRep* CreateRep();
+  const char* GetKind() const override { return "ORX3DBagRep"; }
+  void AddChild(ORXRep* pChild);
+  // Takes the child out of the group without destroying it.
+  void RemoveChild(ORXRep* pChild);
+  const std::vector<ORXRep*>& GetChildren() const { return _children; }
+  // The group's content changed (value 1: its children).
+  void SetToUpdate(int what);
+  int GetUpdateCount() const { return _updates; }
+
+protected:
+  ORX3DBagRep() = default;
+  ~ORX3DBagRep() override;
+
+private:
+  std::vector<ORXRep*> _children;
+  int _updates = 0;
+};
+
+// A group whose content keeps its size on screen: one model unit of its children is drawn as one
+// "screen unit" at the anchor's depth, whatever the distance to the eye.
+class ORX_HOST_API ORX3DFixedSizeNodeGroupRep : public ORX3DBagRep {
+public:
+  static ORX3DFixedSizeNodeGroupRep* CreateRep(const ORXMathPointf& anchor);
+  const char* GetKind() const override { return "ORX3DFixedSizeNodeGroupRep"; }
+  const ORXMathPointf& GetAnchor() const { return _anchor; }
+
+protected:
+  explicit ORX3DFixedSizeNodeGroupRep(const ORXMathPointf& anchor) : _anchor(anchor) {}
+  ~ORX3DFixedSizeNodeGroupRep() override = default;
+
+private:
+  ORXMathPointf _anchor;
+};
+
+class ORX_HOST_API ORX3DPointRep : public ORX3DRep {
+public:
+  static ORX3DPointRep* CreateRep(const ORXMathPointf& point, int symbol);
+  const char* GetKind() const override { return "ORX3DPointRep"; }
+  void Modify(const ORXMathPointf& point) { _point = point; }
+  const ORXMathPointf& GetPoint() const { return _point; }
+  int GetSymbol() const { return _symbol; }
+
+protected:
+  ORX3DPointRep(const ORXMathPointf& point, int symbol) : _point(point), _symbol(symbol) {}
+  ~ORX3DPointRep() override = default;
+
+private:
+  ORXMathPointf _point;
+  int _symbol;
+};
+
+class ORX_HOST_API ORX3DLineRep : public ORX3DRep {
+public:
+  static ORX3DLineRep* CreateRep();
+  const char* GetKind() const override { return "ORX3DLineRep"; }
+  void Modify(const ORXMathPointf& start, const ORXMathPointf& end) {
+    _start = start;
+    _end = end;
+  }
+  const ORXMathPointf& GetStart() const { return _start; }
+  const ORXMathPointf& GetEnd() const { return _end; }
+
+protected:
+  ORX3DLineRep() = default;
+  ~ORX3DLineRep() override = default;
+
+private:
+  ORXMathPointf _start, _end;
+};
+
+// Two words of drawing attributes. First word: line style in the low byte (0x10 solid), thickness
+// in pixels in the next byte, 0x04 colour inherited from the enclosing group in the third, flags
+// in the high byte. Second word: opacity in the low byte.
+struct ORXGraphicAttributeSet {
+  std::uint32_t words[2] = {0, 0};
+};
+
+// A graphic primitive: a polyline of single-precision points.
+class ORX_HOST_API ORX3DLineGP {
+public:
+  // type 1 with mode 0: open polyline; type 1 with mode 2: closed loop.
+  ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode);
+  int GetPointCount() const { return static_cast<int>(_points.size()); }
+  const std::vector<ORXMathPointf>& GetPoints() const { return _points; }
+  bool IsClosed() const { return _mode == 2; }
+  int GetType() const { return _type; }
+
+private:
+  std::vector<ORXMathPointf> _points;
+  int _type;
+  int _mode;
+};
+
+class ORX_HOST_API ORX3DCustomRep : public ORX3DRep {
+public:
+  struct Primitive {
+    std::unique_ptr<ORX3DLineGP> gp;
+    ORXGraphicAttributeSet attributes;
+  };
+
+  static ORX3DCustomRep* CreateRep();
+  const char* GetKind() const override { return "ORX3DCustomRep"; }
+  // Takes ownership of the primitive.
+  void Add(ORX3DLineGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
+  const std::vector<Primitive>& GetPrimitives() const { return _primitives; }
+  void SetBoundingSphere(const ORXMathPointf& centre, float radius) {
+    _centre = centre;
+    _radius = radius;
+  }
+  const ORXMathPointf& GetBoundingCentre() const { return _centre; }
+  float GetBoundingRadius() const { return _radius; }
+
+protected:
+  ORX3DCustomRep() = default;
+  ~ORX3DCustomRep() override = default;
+
+private:
+  std::vector<Primitive> _primitives;
+  ORXMathPointf _centre;
+  float _radius = 0;
+};

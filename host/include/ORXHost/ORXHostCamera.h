@@ -1,0 +1,151 @@
+// The host's camera feature (late type ORXCameraFeat) with its stored state.
+#pragma once
+
+#include "ORXCameraModel/ORXICamServices.h"
+#include "ORXCameraModel/ORXICamera.h"
+#include "ORXCameraModel/ORXIMovable.h"
+#include "ORXHost/ORXHostCameraSettings.h"
+#include "ORXHost/ORXHostObject.h"
+
+#include <optional>
+
+struct ORXCameraState {
+  ORXUnicodeString name = "Camera";
+  ORXMathPoint origin{0, -1000, 0};
+  ORXMathPoint target{0, 0, 0};
+  ORXMathDirection sight{0, 1, 0};
+  ORXMathDirection up{0, 0, 1};
+  int projection = 0; // 0 conical, 1 cylindrical
+  double viewAngle = 30;
+  double zoom = 1;
+  double focusDistance = 1000;
+  int updateFlag = 1;
+  int mode = 0;
+  int locked = 0;
+  int focusMode = 0;
+  double manualFocusDistance = 1000;
+  double focusRatioX = 0.5, focusRatioY = 0.5;
+  ORXMathPointf focusPoint;
+  double aperture = 0;
+  double iso = 100;
+  double shutterTime = 0.01;
+  int autoExposureActive = 0;
+  bool physicalExposureActive = false;
+  bool autoClipping = true;
+  double nearPlane = 1;
+  double farPlane = 100000;
+  int selectState = 0;
+  int moveUpdate = 0;
+  bool modificationForbidden = false;
+  bool placementFixed = false;
+  bool readOnly = false;
+};
+
+class ORX_HOST_API ORXHostCamera
+    : public ORXImplements<ORXHostCamera, ORXHostObject, ORXICamFeatCamera, ORXICamServices,
+                           ORXICamStateSelect, ORXICamMoveUpdate, ORXIMovable> {
+public:
+  static constexpr ORXClassInfo Info{"ORXHostCamera", 1, "ORXCameraFeat", "ORXSystem"};
+  using MetaBase = ORXHostObject;
+
+  explicit ORXHostCamera(const ORXCameraState& state = {});
+
+  ORXCameraState& State() { return _state; }
+  // Settings groups; null removes the group.
+  void SetAutoExposureGroup(ORXHostAutoExposure* p) { _spAutoExposure = ORXSp(p); }
+  void SetBloomGroup(ORXHostBloom* p) { _spBloom = ORXSp(p); }
+  void SetToneMappingGroup(ORXHostToneMapping* p) { _spToneMapping = ORXSp(p); }
+  int GetModificationDepth() const { return _modificationDepth; }
+  int GetModificationCount() const { return _modifications; }
+
+  // ORXICamera / ORXI3DCamera
+  const ORXUnicodeString& GetName() override { return _state.name; }
+  ORXMathPoint GetOrigin() override { return _state.origin; }
+  ORXMathPoint GetTarget() override { return _state.target; }
+  ORXMathDirection GetSightDirection() override { return _state.sight; }
+  ORXMathDirection GetUpDirection() override { return _state.up; }
+  int GetProjectionType() override { return _state.projection; }
+  // ORXIFeatCamera
+  void SetProjectionType(int type) override { _state.projection = type; }
+  // Moving the origin or the target keeps the sight towards the target.
+  void SetOrigin(const ORXMathPoint& origin) override;
+  void SetSightDirection(const ORXMathDirection& sight) override { _state.sight = sight; }
+  void SetUpDirection(const ORXMathDirection& up) override { _state.up = up; }
+  void SetTarget(const ORXMathPoint& target) override;
+  double GetViewAngle() override { return _state.viewAngle; }
+  void SetViewAngle(double degrees) override { _state.viewAngle = degrees; }
+  double GetZoom() override { return _state.zoom; }
+  void SetZoom(double zoom) override { _state.zoom = zoom; }
+  double GetFocusDistance() override { return _state.focusDistance; }
+  void SetFocusDistance(double d) override { _state.focusDistance = d; }
+  int GetUpdateFlag() override { return _state.updateFlag; }
+  void SetUpdateFlag(int flag) override { _state.updateFlag = flag; }
+  // ORXICamFeatCamera
+  int GetCameraMode() override { return _state.mode; }
+  void SetCameraMode(int mode) override { _state.mode = mode; }
+  int IsLocked() override { return _state.locked; }
+  void SetLocked(int locked) override { _state.locked = locked; }
+  void CopyFrom(ORXICamera* pOther) override;
+  int GetFocusMode() override { return _state.focusMode; }
+  double GetManualFocusDistance() override { return _state.manualFocusDistance; }
+  void SetManualFocusDistance(double d) override { _state.manualFocusDistance = d; }
+  void GetFocus2DPointRatio(double& rx, double& ry) override {
+    rx = _state.focusRatioX;
+    ry = _state.focusRatioY;
+  }
+  void GetFocusPoint(ORXMathPointf& p) override { p = _state.focusPoint; }
+  double GetAperture() override { return _state.aperture; }
+  void SetAperture(double a) override { _state.aperture = a; }
+  double GetISO() override { return _state.iso; }
+  void SetISO(double v) override { _state.iso = v; }
+  double GetShutterTime() override { return _state.shutterTime; }
+  void SetShutterTime(double v) override { _state.shutterTime = v; }
+  int GetAutoExposureActive() override { return _state.autoExposureActive; }
+  void SetAutoExposureActive(int v) override { _state.autoExposureActive = v; }
+  bool GetPhysicalExposureActive() override { return _state.physicalExposureActive; }
+  void SetPhysicalExposureActive(bool v) override { _state.physicalExposureActive = v; }
+  void GetAutoExposure(ORXSp<ORXICamAutoExposureSettings>& sp) override;
+  void GetBloom(ORXSp<ORXICamBloomSettings>& sp) override;
+  void GetToneMapping(ORXSp<ORXICamToneMappingSettings>& sp) override;
+  bool GetAutoClippingActive() override { return _state.autoClipping; }
+  void SetAutoClippingActive(bool v) override { _state.autoClipping = v; }
+  double GetNearPlane() override { return _state.nearPlane; }
+  void SetNearPlane(double v) override { _state.nearPlane = v; }
+  double GetFarPlane() override { return _state.farPlane; }
+  void SetFarPlane(double v) override { _state.farPlane = v; }
+  void BeginModification() override;
+  void EndModification() override;
+  ORXMathPoint GetFrameOrigin() override { return _state.origin; }
+  ORXMathPoint GetFrameTarget() override { return _state.target; }
+  ORXMathDirection GetFrameSight() override { return _state.sight; }
+  ORXMathDirection GetFrameUp() override { return _state.up; }
+  // ORXICamServices
+  bool IsModificationForbidden() override { return _state.modificationForbidden; }
+  bool IsPlacementFixed() override { return _state.placementFixed; }
+  bool IsReadOnly() override { return _state.readOnly; }
+  void EditAutoExposure(ORXSp<ORXICamAutoExposureSettings>& sp) override;
+  void EditBloom(ORXSp<ORXICamBloomSettings>& sp) override;
+  void EditToneMapping(ORXSp<ORXICamToneMappingSettings>& sp) override;
+  // ORXICamStateSelect
+  void SetState(int state) override { _state.selectState = state; }
+  int GetState() override { return _state.selectState; }
+  // ORXICamMoveUpdate
+  int GetMoveUpdate() override { return _state.moveUpdate; }
+  void SetMoveUpdate(int on) override { _state.moveUpdate = on; }
+  // ORXIMovable: columns right, up, sight; translation the origin (unless set explicitly).
+  void GetAbsPosition(ORXMathTransformation& position, ORXBaseUnknown* pReference,
+                      int flag) override;
+  void SetAbsPosition(const ORXMathTransformation& position, ORXBaseUnknown* pReference) override;
+
+protected:
+  ~ORXHostCamera() override;
+
+private:
+  ORXCameraState _state;
+  std::optional<ORXMathTransformation> _absPosition;
+  ORXSp<ORXHostAutoExposure> _spAutoExposure;
+  ORXSp<ORXHostBloom> _spBloom;
+  ORXSp<ORXHostToneMapping> _spToneMapping;
+  int _modificationDepth = 0;
+  int _modifications = 0;
+};

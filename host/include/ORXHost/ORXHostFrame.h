@@ -1,0 +1,55 @@
+// The reference host's application frame: the current layout and editor, delayed destructions,
+// the visualization of objects in viewers, and the reset between tests.
+#pragma once
+
+#include "ORXFrame/ORXCommand.h"
+#include "ORXFrame/ORXFrame.h"
+#include "ORXHost/ORXHostObject.h"
+#include "ORXVisualization/ORXI3DGeoVisu.h"
+
+#include <functional>
+#include <vector>
+
+class ORX_HOST_API ORXHostFrame {
+public:
+  static ORXHostFrame& Get();
+
+  // Current objects; null makes them absent.
+  void SetCurrentLayout(ORXFrmLayout* pLayout) { _spLayout = ORXSp(pLayout); }
+  ORXFrmLayout* GetCurrentLayout() const { return _spLayout.get(); }
+  void SetCurrentEditor(ORXFrmEditor* pEditor) { _spEditor = ORXSp(pEditor); }
+  ORXFrmEditor* GetCurrentEditor() const { return _spEditor.get(); }
+
+  // Delayed destructions requested by commands, released by ProcessDelayedDestructions.
+  void QueueDelayedDestruction(ORXCommand* pCommand);
+  std::size_t ProcessDelayedDestructions();
+
+  // Runs one request into the module as a host entry point: a null-handle abort ends the request
+  // (already recorded), and delayed destructions follow it. False when the request was aborted.
+  bool Call(const std::function<void()>& request);
+
+  // Shows an object in a viewer as the host's visualization does: asks its ORXI3DGeoVisu for
+  // its representation (GiveRep) and adds it to the viewer. Returns the rep, or null.
+  ORXRep* Show(ORXViewer* pViewer, ORXHostObject* pObject);
+  // Drops every shown rep: the visualizations (and those of a container's members) are told
+  // that the host no longer references their reps, then the reps are destroyed.
+  void UnshowAll();
+
+  // Back to an empty frame (no layout, editor, shown objects or pending destructions).
+  void Reset();
+
+private:
+  struct Shown {
+    ORXSp<ORXViewer> spViewer;
+    ORXSp<ORXHostObject> spObject;
+    ORXSp<ORXI3DGeoVisu> spVisu;
+    ORXRep* pRep;
+  };
+  ORXSp<ORXFrmLayout> _spLayout;
+  ORXSp<ORXFrmEditor> _spEditor;
+  std::vector<ORXCommand*> _delayed;
+  std::vector<Shown> _shown;
+};
+
+// Live reference-counted components in the process.
+ORX_HOST_API long ORXLiveComponentCount();

@@ -1,0 +1,85 @@
+#include "ORXEvents/ORXCallbackManager.h"
+#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXHostRecorder.h"
+#include "ORXVisualization/ORXViewer.h"
+
+#include <algorithm>
+
+ORXNotification::~ORXNotification() = default;
+
+ORXModify::ORXModify(ORXBaseUnknown* pObject, const ORXIID& iid, int flag)
+    : _spObject(pObject), _iid(iid), _flag(flag) {}
+ORXModify::~ORXModify() = default;
+
+ORXModifyShowAttribut::ORXModifyShowAttribut(ORXBaseUnknown* pObject, int show, int flag,
+                                             int option)
+    : ORXImplements(pObject, ORXBaseUnknown::IID, flag), _show(show), _option(option) {}
+ORXModifyShowAttribut::~ORXModifyShowAttribut() = default;
+
+ORXCallbackManager::ORXCallbackManager() = default;
+ORXCallbackManager::~ORXCallbackManager() = default;
+
+int ORXCallbackManager::AddCallback(const char* event, ORXCallback callback, void* pData,
+                                    ORXBaseUnknown* pSubscriber) {
+  const int id = _nextId++;
+  _subscriptions.push_back({id, event, std::move(callback), pData, pSubscriber});
+  return id;
+}
+
+void ORXCallbackManager::RemoveCallback(int id) {
+  std::erase_if(_subscriptions, [id](const Subscription& s) { return s.id == id; });
+}
+
+void ORXCallbackManager::DispatchCallbacks(const char* event, ORXNotification* pNotification,
+                                           void* pData) {
+  ORXHostRecorder::Get().events.push_back(
+      {event, pNotification ? pNotification->IsA() : "", pData});
+  // A callback may subscribe or unsubscribe: call those subscribed now that are still there.
+  std::vector<int> ids;
+  for (const Subscription& s : _subscriptions)
+    if (s.event == event) ids.push_back(s.id);
+  ORXSp<ORXCallbackManager> spKeep(this);
+  for (int id : ids) {
+    auto it = std::find_if(_subscriptions.begin(), _subscriptions.end(),
+                           [id](const Subscription& s) { return s.id == id; });
+    if (it == _subscriptions.end()) continue;
+    ORXCallback callback = it->callback;
+    void* pSubscriptionData = it->pData;
+    callback(this, event, pNotification, pData ? pData : pSubscriptionData);
+  }
+}
+
+std::size_t ORXCallbackManager::CountCallbacks(std::string_view event) const {
+  return static_cast<std::size_t>(
+      std::count_if(_subscriptions.begin(), _subscriptions.end(),
+                    [event](const Subscription& s) { return s.event == event; }));
+}
+
+namespace {
+ORXCallbackManager* ManagerOf(ORXBaseUnknown* pPublisher) {
+  if (!pPublisher) return nullptr;
+  ORXComponent* pComponent = pPublisher->GetComponent();
+  if (auto* pObject = dynamic_cast<ORXHostObject*>(pComponent))
+    return pObject->GetCallbackManager();
+  if (auto* pViewpoint = dynamic_cast<ORXViewpoint*>(pComponent))
+    return pViewpoint->GetCallbackManager();
+  if (auto* pViewer = dynamic_cast<ORXViewer*>(pComponent)) return pViewer->GetCallbackManager();
+  if (auto* pManager = dynamic_cast<ORXCallbackManager*>(pComponent)) return pManager;
+  return nullptr;
+}
+} // namespace
+
+int AddCallback(ORXBaseUnknown* pSubscriber, ORXBaseUnknown* pPublisher, const char* event,
+                ORXCallback callback, void* pData) {
+  ORXCallbackManager* pManager = ManagerOf(pPublisher);
+  return pManager ? pManager->AddCallback(event, std::move(callback), pData, pSubscriber) : 0;
+}
+
+void RemoveCallback(ORXBaseUnknown*, ORXBaseUnknown* pPublisher, int id) {
+  if (ORXCallbackManager* pManager = ManagerOf(pPublisher)) pManager->RemoveCallback(id);
+}
+
+ORXCallbackManager* GetDefaultCallbackManager(ORXBaseUnknown* pObject) {
+  if (!pObject) return nullptr;
+  return ManagerOf(pObject->GetImpl(0));
+}

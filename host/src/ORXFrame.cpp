@@ -1,0 +1,74 @@
+#include "ORXFrame/ORXFrame.h"
+#include "ORXFrame/ORXCommand.h"
+#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXHostRecorder.h"
+
+#include <algorithm>
+
+ORXFrmWindow::ORXFrmWindow(ORXUnicodeString title) : _title(std::move(title)) {}
+
+ORXFrmLayout* ORXFrmLayout::GetCurrentLayout() { return ORXHostFrame::Get().GetCurrentLayout(); }
+
+ORXFrmLayout::ORXFrmLayout() : _spManager(ORXMake<ORXCallbackManager>()) {}
+ORXFrmLayout::~ORXFrmLayout() = default;
+
+void ORXFrmLayout::SetCurrentWindow(ORXFrmWindow* pWindow) {
+  _spCurrent = ORXSp<ORXFrmWindow>(pWindow);
+}
+
+void ORXFrmLayout::AddWindow(ORXFrmWindow* pWindow) {
+  _windows.emplace_back(pWindow);
+  if (!_spCurrent) SetCurrentWindow(pWindow);
+}
+
+void ORXFrmLayout::RemoveWindow(ORXFrmWindow* pWindow) {
+  if (_spCurrent.get() == pWindow) _spCurrent.reset();
+  std::erase_if(_windows, [pWindow](const ORXSp<ORXFrmWindow>& sp) { return sp.get() == pWindow; });
+}
+
+ORXPathElement::ORXPathElement(const std::vector<ORXBaseUnknown*>& objects) {
+  for (ORXBaseUnknown* p : objects)
+    _objects.emplace_back(p);
+  _cursor = GetSize();
+}
+
+ORXPathElement::ORXPathElement(const ORXPathElement& other)
+    : ORXImplements(), _objects(other._objects), _cursor(other.GetSize()) {}
+
+ORXBaseUnknown* ORXPathElement::NextFatherElement() {
+  if (_cursor <= 0) return nullptr;
+  return _objects[static_cast<std::size_t>(--_cursor)].get();
+}
+
+ORXBaseUnknown* ORXPathElement::FindElement(const ORXIID& iid) const {
+  for (auto it = _objects.rbegin(); it != _objects.rend(); ++it) {
+    void* pv = nullptr;
+    if (*it && SUCCEEDED((*it)->QueryInterface(iid, &pv)) && pv)
+      return static_cast<ORXBaseUnknown*>(pv);
+  }
+  return nullptr;
+}
+
+ORXBaseUnknown* ORXCSO::GetElement(int index) const {
+  if (index < 1 || index > GetSize()) return nullptr;
+  return _elements[static_cast<std::size_t>(index - 1)].get();
+}
+
+ORXBaseUnknown* ORXCSO::NextElement() {
+  if (_cursor >= _elements.size()) return nullptr;
+  return _elements[_cursor++].get();
+}
+
+ORXFrmEditor* ORXFrmEditor::GetCurrentEditor() { return ORXHostFrame::Get().GetCurrentEditor(); }
+
+ORXFrmEditor::ORXFrmEditor() : _spCSO(ORXMake<ORXCSO>()), _spISO(ORXMake<ORXCSO>()) {}
+
+ORXCommand::ORXCommand(ORXCommand* pFather, const char* name, int mode)
+    : _pFather(pFather), _name(name ? name : ""), _mode(mode) {}
+
+void ORXCommand::RequestDelayedDestruction() {
+  if (_destructionRequested) return;
+  _destructionRequested = true;
+  ORXHostRecorder::Get().delayedDestructions.emplace_back(IsA());
+  ORXHostFrame::Get().QueueDelayedDestruction(this);
+}

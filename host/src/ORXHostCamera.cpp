@@ -1,0 +1,75 @@
+#include "ORXHost/ORXHostCamera.h"
+
+ORXHostCamera::ORXHostCamera(const ORXCameraState& state)
+    : ORXImplements("ORXCameraFeat", state.name.ConvertToStdString()), _state(state),
+      _spAutoExposure(ORXMake<ORXHostAutoExposure>()), _spBloom(ORXMake<ORXHostBloom>()),
+      _spToneMapping(ORXMake<ORXHostToneMapping>()) {}
+
+ORXHostCamera::~ORXHostCamera() = default;
+
+void ORXHostCamera::SetOrigin(const ORXMathPoint& origin) {
+  _state.origin = origin;
+  if (origin.SquareDistanceTo(_state.target) > 0)
+    _state.sight = (_state.target - origin).Normalized();
+}
+
+void ORXHostCamera::SetTarget(const ORXMathPoint& target) {
+  _state.target = target;
+  if (target.SquareDistanceTo(_state.origin) > 0)
+    _state.sight = (target - _state.origin).Normalized();
+}
+
+void ORXHostCamera::CopyFrom(ORXICamera* pOther) {
+  ORXSp<ORXIFeatCamera> spOther = ORXQuery<ORXIFeatCamera>(pOther);
+  if (!spOther) return;
+  _state.origin = spOther->GetOrigin();
+  _state.target = spOther->GetTarget();
+  _state.sight = spOther->GetSightDirection();
+  _state.up = spOther->GetUpDirection();
+  _state.projection = spOther->GetProjectionType();
+  _state.viewAngle = spOther->GetViewAngle();
+  _state.zoom = spOther->GetZoom();
+  _state.focusDistance = spOther->GetFocusDistance();
+  _absPosition.reset();
+}
+
+void ORXHostCamera::GetAutoExposure(ORXSp<ORXICamAutoExposureSettings>& sp) {
+  sp = _spAutoExposure;
+}
+void ORXHostCamera::GetBloom(ORXSp<ORXICamBloomSettings>& sp) { sp = _spBloom; }
+void ORXHostCamera::GetToneMapping(ORXSp<ORXICamToneMappingSettings>& sp) { sp = _spToneMapping; }
+
+void ORXHostCamera::EditAutoExposure(ORXSp<ORXICamAutoExposureSettings>& sp) {
+  sp = _state.readOnly ? nullptr : ORXSp<ORXICamAutoExposureSettings>(_spAutoExposure);
+}
+void ORXHostCamera::EditBloom(ORXSp<ORXICamBloomSettings>& sp) {
+  sp = _state.readOnly ? nullptr : ORXSp<ORXICamBloomSettings>(_spBloom);
+}
+void ORXHostCamera::EditToneMapping(ORXSp<ORXICamToneMappingSettings>& sp) {
+  sp = _state.readOnly ? nullptr : ORXSp<ORXICamToneMappingSettings>(_spToneMapping);
+}
+
+void ORXHostCamera::BeginModification() {
+  ++_modificationDepth;
+  ++_modifications;
+}
+void ORXHostCamera::EndModification() {
+  if (_modificationDepth > 0) --_modificationDepth;
+}
+
+void ORXHostCamera::GetAbsPosition(ORXMathTransformation& position, ORXBaseUnknown*, int) {
+  if (_absPosition) {
+    position = *_absPosition;
+    return;
+  }
+  const ORXMathDirection s = _state.sight.Normalized();
+  const ORXMathDirection u = _state.up.Normalized();
+  position.columns[0] = s.Cross(u).Normalized();
+  position.columns[1] = u;
+  position.columns[2] = s;
+  position.translation = _state.origin;
+}
+
+void ORXHostCamera::SetAbsPosition(const ORXMathTransformation& position, ORXBaseUnknown*) {
+  _absPosition = position;
+}

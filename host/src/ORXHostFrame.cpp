@@ -1,0 +1,70 @@
+#include "ORXHost/ORXHostFrame.h"
+#include "ORXCameraModel/ORXIContainer.h"
+
+#include <cstdio>
+
+ORXHostFrame& ORXHostFrame::Get() {
+  static ORXHostFrame frame;
+  return frame;
+}
+
+void ORXHostFrame::QueueDelayedDestruction(ORXCommand* pCommand) { _delayed.push_back(pCommand); }
+
+std::size_t ORXHostFrame::ProcessDelayedDestructions() {
+  std::size_t count = 0;
+  // A destruction may request others: run until none is left.
+  while (!_delayed.empty()) {
+    std::vector<ORXCommand*> batch;
+    batch.swap(_delayed);
+    for (ORXCommand* p : batch)
+      p->Release();
+    count += batch.size();
+  }
+  return count;
+}
+
+bool ORXHostFrame::Call(const std::function<void()>& request) {
+  bool completed = true;
+  try {
+    request();
+  } catch (const ORXHostAbort&) {
+    completed = false;
+  }
+  ProcessDelayedDestructions();
+  return completed;
+}
+
+ORXRep* ORXHostFrame::Show(ORXViewer* pViewer, ORXHostObject* pObject) {
+  ORXSp<ORXI3DGeoVisu> spVisu = ORXQuery<ORXI3DGeoVisu>(static_cast<ORXComponent*>(pObject));
+  if (!pViewer || !spVisu) return nullptr;
+  ORXRep* pRep = nullptr;
+  Call([&] { pRep = spVisu->GiveRep(); });
+  if (!pRep) return nullptr;
+  pViewer->AddRep(pRep);
+  _shown.push_back({ORXSp(pViewer), ORXSp(pObject), spVisu, pRep});
+  return pRep;
+}
+
+void ORXHostFrame::UnshowAll() {
+  auto shown = std::move(_shown);
+  _shown.clear();
+  for (Shown& s : shown) {
+    Call([&] {
+      s.spVisu->UnreferenceRep();
+      // The members' reps hang below the container's: they go with it.
+      if (auto spContainer = ORXQuery<ORXIContainer>(static_cast<ORXComponent*>(s.spObject.get())))
+        for (auto& spMember : spContainer->ListMembers(ORXI3DGeoVisu::ClassName))
+          static_cast<ORXI3DGeoVisu*>(spMember.get())->UnreferenceRep();
+    });
+    s.spViewer->RemoveRep(s.pRep);
+    s.pRep->Destroy();
+  }
+}
+
+void ORXHostFrame::Reset() {
+  UnshowAll();
+  ProcessDelayedDestructions();
+  _spEditor.reset();
+  _spLayout.reset();
+  ProcessDelayedDestructions();
+}

@@ -1,0 +1,69 @@
+#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXDictionary.h"
+#include "ORXHost/ORXHostRecorder.h"
+#include "ORXVisualization/ORXI3DGeoVisu.h"
+
+ORXHostObject::ORXHostObject(std::string lateType, std::string name)
+    : _lateType(std::move(lateType)), _name(std::move(name)),
+      _spManager(ORXMake<ORXCallbackManager>()) {}
+
+ORXHostObject::~ORXHostObject() = default;
+
+HRESULT ORXHostObject::QueryInterface(const ORXIID& iid, void** ppv) {
+  if (!ppv) return E_FAIL;
+  *ppv = nullptr;
+  if (_withheld.contains(iid.value)) return E_NOINTERFACE;
+  if (void* p = FindInterface(iid)) {
+    AddRef();
+    *ppv = p;
+    return S_OK;
+  }
+  if (_deleted) return E_NOINTERFACE;
+  return ORXDictionary::Get().QueryExtension(this, iid, ppv);
+}
+
+void ORXHostObject::Delete() {
+  if (_deleted) return;
+  ORXSp<ORXHostObject> spKeep(this);
+  _spManager->DispatchCallbacks(DELETE_EVENT, nullptr, nullptr);
+  for (auto& [pMeta, spExtension] : _kept)
+    spExtension->ChangeComponentState(1, 2, nullptr);
+  _deleted = true;
+  // Extensions hold their object: letting them go here ends the cycle.
+  auto kept = std::move(_kept);
+  _kept.clear();
+  kept.clear();
+}
+
+ORXBaseUnknown* ORXHostObject::FindKeptExtension(const ORXMetaClass* pImplMeta) const {
+  auto it = _kept.find(pImplMeta);
+  return it == _kept.end() ? nullptr : it->second.get();
+}
+
+void ORXHostObject::KeepExtension(const ORXMetaClass* pImplMeta, ORXBaseUnknown* pExtension) {
+  _kept[pImplMeta] = ORXSp<ORXBaseUnknown>(pExtension);
+}
+
+ORXBaseUnknown* ORXHostObject::FindKeptInterface(const ORXIID& iid) const {
+  for (const auto& [pMeta, sp] : _kept)
+    if (void* p = sp->GetComponent()->FindOwnInterface(iid)) return static_cast<ORXBaseUnknown*>(p);
+  return nullptr;
+}
+
+void ORXHostObject::Dispatch(ORXNotification* pNotification) {
+  if (!pNotification) return;
+  ORXRecordedModelEvent record{_name, pNotification->IsA(), "", 0};
+  if (auto* pModify = dynamic_cast<ORXModify*>(pNotification->GetComponent())) {
+    record.interfaceName = ORXInterfaceName(pModify->GetInterfaceID());
+    record.flag = pModify->GetFlag();
+  }
+  ORXHostRecorder::Get().modelEvents.push_back(record);
+  if (auto* pShow = dynamic_cast<ORXModifyShowAttribut*>(pNotification->GetComponent()))
+    if (pShow->GetShowAttribut() == 0 || pShow->GetShowAttribut() == 1)
+      _show = pShow->GetShowAttribut();
+  // The host's visualization passes model events to the object's kept visualization.
+  if (auto* pVisu = static_cast<ORXI3DGeoVisu*>(FindKeptInterface(ORXI3DGeoVisu::IID))) {
+    ORXSp<ORXI3DGeoVisu> spVisu(pVisu);
+    spVisu->ModifyRep(pNotification);
+  }
+}

@@ -1,0 +1,59 @@
+#include "ORXVisualization/ORXRep.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+std::atomic<long> liveReps{0};
+}
+
+ORXRep::ORXRep() { ++liveReps; }
+ORXRep::~ORXRep() { --liveReps; }
+long ORXRep::LiveCount() { return liveReps.load(); }
+
+void ORXRep::Destroy() { delete this; }
+
+void ORXRep::SetColor(int red, int green, int blue, int alpha) {
+  _color = {red, green, blue, alpha};
+  _hasColor = true;
+}
+
+ORX3DBagRep* ORX3DBagRep::CreateRep() { return new ORX3DBagRep(); }
+
+ORX3DBagRep::~ORX3DBagRep() {
+  for (ORXRep* p : _children)
+    p->Destroy();
+}
+
+void ORX3DBagRep::AddChild(ORXRep* pChild) {
+  if (pChild) _children.push_back(pChild);
+}
+
+void ORX3DBagRep::RemoveChild(ORXRep* pChild) {
+  auto it = std::find(_children.begin(), _children.end(), pChild);
+  if (it != _children.end()) _children.erase(it);
+}
+
+void ORX3DBagRep::SetToUpdate(int) { ++_updates; }
+
+ORX3DFixedSizeNodeGroupRep* ORX3DFixedSizeNodeGroupRep::CreateRep(const ORXMathPointf& anchor) {
+  return new ORX3DFixedSizeNodeGroupRep(anchor);
+}
+
+ORX3DPointRep* ORX3DPointRep::CreateRep(const ORXMathPointf& point, int symbol) {
+  return new ORX3DPointRep(point, symbol);
+}
+
+ORX3DLineRep* ORX3DLineRep::CreateRep() { return new ORX3DLineRep(); }
+
+ORX3DLineGP::ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
+    : _type(type), _mode(mode) {
+  for (int i = 0; i < pointCount; ++i)
+    _points.push_back({pCoordinates[3 * i], pCoordinates[3 * i + 1], pCoordinates[3 * i + 2]});
+}
+
+ORX3DCustomRep* ORX3DCustomRep::CreateRep() { return new ORX3DCustomRep(); }
+
+void ORX3DCustomRep::Add(ORX3DLineGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
+  _primitives.push_back({std::unique_ptr<ORX3DLineGP>(pPrimitive), attributes});
+}

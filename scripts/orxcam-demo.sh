@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The main job: builds the module, the reference host and orxcam, then runs orxcam on its
+# embedded default scene and session. Pictures and dumps go to out/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-deps.sh
+cmake --preset release -DORX_BUILD_TOOLS=ON >/dev/null
+cmake --build --preset release
+mkdir -p out
+./build/release/tools/orxcam/orxcam --output out/overview.png --dump-reps out/reps.json \
+  --export out/cameras.gltf "$@"

@@ -1,0 +1,40 @@
+// The fixture of every test that drives the module: the module is loaded into the host's
+// dictionary once per process; each test gets a fresh document (ORXHostScene: a product, the
+// cameras container, a current layout whose window's viewer has a rendering environment, and a
+// current editor) and an empty recorder. It leaves out cameras: each test adds its own.
+// A test fails when it leaves live components or reps behind.
+#pragma once
+
+#include "ORXHost/ORXDictionary.h"
+#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXHostScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class ORXHostTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs a request as a host entry point (a null-handle abort ends it, delayed destructions
+  // follow); false when it was aborted.
+  static bool Call(const std::function<void()>& request) {
+    return ORXHostFrame::Get().Call(request);
+  }
+  ORXHostRecorder& Recorder() { return ORXHostRecorder::Get(); }
+  ORXHostScene& Scene() { return *_scene; }
+  // Ends the document now (to look at what its end did), before the leak check.
+  void EndScene() { _scene.reset(); }
+
+private:
+  long _liveComponents = 0;
+  long _liveReps = 0;
+  std::unique_ptr<ORXHostScene> _scene;
+};
+
+// The interface I of a host object, as the dictionary answers it.
+template <class I, class T> ORXSp<I> Ask(T* pObject) {
+  return ORXQuery<I>(static_cast<ORXComponent*>(pObject));
+}

@@ -1,0 +1,118 @@
+// The object modeler and the plug-in loader of the reference host.
+#include "ORXHostTest.h"
+
+#include "ORXCameraModel/ORXICamera.h"
+#include "ORXVisualization/ORXI3DGeoVisu.h"
+
+namespace {
+
+class ORXLoaderTest : public ::testing::Test {
+protected:
+  void TearDown() override { ORXDictionary::Get().Clear(); }
+};
+
+TEST_F(ORXLoaderTest, ExtensionIsAnsweredOnlyAfterTheModuleIsLoaded) {
+  ORXDictionary::Get().Clear();
+  const long before = ORXLiveComponentCount();
+  {
+    ORXSp<ORXHostCamera> spCamera = ORXMake<ORXHostCamera>();
+    EXPECT_FALSE(Ask<ORXI3DGeoVisu>(spCamera.get()));
+    const ORXLoadResult result = ORXDictionary::Get().LoadModule(ORX_CAMVIEW_PATH);
+    ASSERT_EQ(result.status, ORXLoadStatus::Loaded) << result.message;
+    EXPECT_TRUE(Ask<ORXI3DGeoVisu>(spCamera.get()));
+    spCamera->Delete();
+  }
+  EXPECT_EQ(ORXLiveComponentCount(), before);
+}
+
+struct LoadFailure {
+  const char* name;
+  std::string path;
+  ORXLoadStatus status;
+  const char* messagePart;
+};
+
+TEST_F(ORXLoaderTest, EachFailedStepIsNamed) {
+  const std::string dir = ORX_FIXTURE_DIR;
+  const LoadFailure cases[] = {
+      {"missing library", dir + "/libNoSuchModule.so", ORXLoadStatus::CannotOpen, "cannot open"},
+      {"no entry point", dir + "/libORXFixtureNoEntryPoint.so", ORXLoadStatus::NoEntryPoint,
+       "does not export ORXGetModuleRecord"},
+      {"wrong version", dir + "/libORXFixtureWrongVersion.so", ORXLoadStatus::WrongVersion,
+       "record version 2"},
+      {"unexported row function", dir + "/libORXFixtureMissingFunction.so",
+       ORXLoadStatus::MissingFunction, "CreateBOAORXIFixtureMissing"},
+  };
+  for (const LoadFailure& c : cases) {
+    SCOPED_TRACE(c.name);
+    ORXDictionary::Get().Clear();
+    const ORXLoadResult result = ORXDictionary::Get().LoadModule(c.path);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_NE(result.message.find(c.messagePart), std::string::npos) << result.message;
+    EXPECT_TRUE(ORXDictionary::Get().GetRows().empty());
+  }
+}
+
+using ORXObjectModelerTest = ORXHostTest;
+
+TEST_F(ORXObjectModelerTest, QueryAnswersEveryAncestorInterfaceOnTheSameObject) {
+  ORXHostCamera* pCamera = Scene().AddCamera({});
+  ORXSp<ORXICamFeatCamera> spFeat = Ask<ORXICamFeatCamera>(pCamera);
+  ASSERT_TRUE(spFeat);
+  ORXSp<ORXICamera> spCamera = spFeat.Query<ORXICamera>();
+  ORXSp<ORXI3DCamera> sp3D = spFeat.Query<ORXI3DCamera>();
+  ASSERT_TRUE(spCamera && sp3D);
+  EXPECT_TRUE(spCamera->IsEqual(sp3D.get()));
+  EXPECT_EQ(spCamera->GetImpl(0), sp3D->GetImpl(0));
+  // By name, the same identifier.
+  EXPECT_EQ(ORXIIDOf("ORXICamFeatCamera"), ORXICamFeatCamera::IID);
+  EXPECT_FALSE(spFeat.Query<ORXIContainer>());
+}
+
+TEST_F(ORXObjectModelerTest, ExtensionReachesItsObjectAndIsKeptOncePerObject) {
+  ORXHostCamera* pCamera = Scene().AddCamera({});
+  ORXSp<ORXI3DGeoVisu> spVisu = Ask<ORXI3DGeoVisu>(pCamera);
+  ASSERT_TRUE(spVisu);
+  EXPECT_EQ(spVisu->GetImpl(0), static_cast<ORXBaseUnknown*>(static_cast<ORXComponent*>(pCamera)));
+  EXPECT_TRUE(spVisu.Query<ORXICamFeatCamera>());
+  EXPECT_EQ(Ask<ORXI3DGeoVisu>(pCamera).get(), spVisu.get());
+  EXPECT_TRUE(spVisu->IsEqual(static_cast<ORXComponent*>(pCamera)));
+  EXPECT_STREQ(spVisu->IsA(), "ORXCam3DGeoVisu");
+}
+
+TEST_F(ORXObjectModelerTest, WithheldInterfaceIsNotAnswered) {
+  ORXHostCamera* pCamera = Scene().AddCamera({});
+  pCamera->Withhold(ORXIMovable::IID);
+  EXPECT_FALSE(Ask<ORXIMovable>(pCamera));
+  pCamera->Answer(ORXIMovable::IID);
+  EXPECT_TRUE(Ask<ORXIMovable>(pCamera));
+}
+
+TEST_F(ORXObjectModelerTest, MetaclassChainsOfModuleClassesAndTies) {
+  const ORXMetaClass* pTie = ORXFindMetaClass("TIEORXI3DGeoVisuORXCam3DGeoVisu");
+  ASSERT_NE(pTie, nullptr);
+  EXPECT_EQ(pTie->kind, 6);
+  EXPECT_EQ(pTie->interfaceName, "ORXI3DGeoVisu");
+  EXPECT_EQ(pTie->iid, ORXI3DGeoVisu::IID);
+  ASSERT_NE(pTie->impl, nullptr);
+  const ORXMetaClass& impl = *pTie->impl;
+  EXPECT_EQ(impl.className, "ORXCam3DGeoVisu");
+  EXPECT_EQ(impl.kind, 2);
+  EXPECT_EQ(impl.lateType, "ORXCameraFeat");
+  EXPECT_EQ(impl.framework, "ORXCamera");
+  ASSERT_NE(impl.base, nullptr);
+  EXPECT_EQ(impl.base->className, "ORXBaseUnknown");
+
+  const ORXMetaClass* pCont = ORXFindMetaClass("TIEORXI3DGeoVisuORXCamCont3DGeoVisu")->impl;
+  EXPECT_TRUE(pCont->IsAKindOf("ORXExtIVisu"));
+  EXPECT_TRUE(pCont->IsAKindOf("ORXBaseUnknown"));
+  EXPECT_FALSE(pCont->IsAKindOf("ORXCommand"));
+}
+
+TEST_F(ORXObjectModelerTest, UsedNullHandleIsReportedAndTheEntryPointSurvives) {
+  ORXSp<ORXIMovable> spNone;
+  EXPECT_FALSE(Call([&] { spNone->SetAbsPosition({}); }));
+  EXPECT_EQ(Recorder().nullHandles, std::vector<std::string>{"ORXIMovable"});
+}
+
+} // namespace
