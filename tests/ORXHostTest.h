@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 class ORXHostTest : public ::testing::Test {
@@ -33,6 +34,13 @@ private:
   long _liveReps = 0;
   std::unique_ptr<ORXHostScene> _scene;
 };
+
+// Tests whose name contains "NoActiveCameraSet" run in a process where "ORXRdgNoActiveCamera" is
+// set; these two skip a test in the process that does not suit it.
+#define ORX_REQUIRE_NO_ACTIVE_CAMERA_SET()                                                         \
+  if (!std::getenv("ORXRdgNoActiveCamera")) GTEST_SKIP() << "runs with ORXRdgNoActiveCamera set"
+#define ORX_REQUIRE_NO_ACTIVE_CAMERA_UNSET()                                                       \
+  if (std::getenv("ORXRdgNoActiveCamera")) GTEST_SKIP() << "runs without ORXRdgNoActiveCamera"
 
 // The interface I of a host object, as the dictionary answers it.
 template <class I, class T> ORXSp<I> Ask(T* pObject) {
