@@ -1,5 +1,7 @@
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXCameraModel/ORXIContainer.h"
+#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXHostSession.h"
 
 #include <cstdio>
 
@@ -67,4 +69,6 @@ void ORXHostFrame::Reset() {
   _spEditor.reset();
   _spLayout.reset();
   ProcessDelayedDestructions();
+  ORXHostServices::Get().Reset();
+  ORXHostSession::Get().Reset();
 }

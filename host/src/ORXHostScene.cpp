@@ -1,4 +1,5 @@
 #include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXHostSession.h"
 
 ORXHostScene::ORXHostScene()
     : _spProduct(ORXMake<ORXHostProduct>("Product")),
@@ -16,6 +17,8 @@ ORXHostScene::ORXHostScene()
   _spLayout->AddWindow(_spWindow.get());
   ORXHostFrame::Get().SetCurrentLayout(_spLayout.get());
   ORXHostFrame::Get().SetCurrentEditor(_spEditor.get());
+  // The document is the product the user works in.
+  ORXHostSession::Get().MakeUIActive(_spCameras.get());
 }
 
 ORXHostScene::~ORXHostScene() {

@@ -1,6 +1,7 @@
 #include "ORXVisualization/ORXViewer.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXFrame.h"
+#include "ORXHost/ORXHostServices.h"
 #include "ORXVisualization/ORXRbaUIServices.h"
 
 #include <algorithm>
@@ -175,6 +176,8 @@ void ORXViewer::SetGraphicSize(float width, float height) {
 
 void ORXViewer::Pick(int, float x, float y, float, float, ORXPickPathList& list, void*, float*, int,
                      int, int, int) {
+  ORXHostServices::Get().Enter("ORXViewer::Pick",
+                               ORXHostServices::Text(x) + "," + ORXHostServices::Text(y));
   list.Clear();
   if (!_picker) return;
   ORXMathPoint start;

@@ -23,6 +23,8 @@ void ORXCam3DGeoVisu::Unsubscribe() {
 void ORXCam3DGeoVisu::OnCameraDeleted() {
   Unsubscribe();
   if (_pSymbol) {
+    // The root goes now, not at the delayed destruction: the host may drop it in between.
+    _pSymbol->DropRep();
     _pSymbol->RequestDelayedDestruction();
     _pSymbol = nullptr;
   }

@@ -26,7 +26,7 @@ ORXMathPointf ToFloat(const ORXMathPoint& p) { return ORXMathPointf(p); }
 // Pyramid with its apex at the eye, opening along the sight, drawn at a constant size on screen.
 ORXRep* BuildPyramid(const ORXMathPoint& apex, const ORXMathDirection& sight,
                      const ORXMathDirection& up, double size, float radius) {
-  const ORXMathDirection right = up.Cross(-sight);
+  const ORXMathDirection right = up.Cross(-sight).Normalized();
   const ORXMathPoint base = apex + sight * (0.6 * size);
   const double rho = 0.6 * size / 1.732;
   const double theta = std::atan(0.75);
@@ -64,15 +64,27 @@ ORXCamRep::ORXCamRep(ORXSp<ORXBaseUnknown>& spHandle) : ORXImplements(nullptr, n
   spHandle.reset();
 }
 
-ORXCamRep::~ORXCamRep() {
-  if (_pRoot) {
-    EmptyRoot();
-    ForgetRep();
-  }
+ORXCamRep::~ORXCamRep() { DropRep(); }
+
+void ORXCamRep::DropRep() {
+  if (!_pRoot) return;
+  EmptyRoot();
+  ForgetRep();
 }
 
 ORX3DBagRep* ORXCamRep::GetSymbolRep() {
-  Refresh();
+  if (_pRoot && _spCamera) EmptyRoot();
+  const bool freshRoot = _pRoot == nullptr;
+  try {
+    Refresh();
+  } catch (...) {
+    // A root made by a build that a host abort ended was never handed over: it goes with it.
+    if (freshRoot && _pRoot) {
+      _pRoot->Destroy();
+      _pRoot = nullptr;
+    }
+    throw;
+  }
   return _pRoot;
 }
 

@@ -16,13 +16,16 @@ public:
   // Takes the camera from the handle, which is released and left null.
   explicit ORXCamRep(ORXSp<ORXBaseUnknown>& spHandle);
 
-  // Brings the symbol up to date and returns its root (null when nothing was built).
+  // Brings the symbol up to date and returns its root (null when nothing was built). A root that
+  // already holds a symbol is emptied first, so that asking twice does not draw it twice.
   ORX3DBagRep* GetSymbolRep();
   ORX3DBagRep* GetRootRep() const { return _pRoot; }
   // Empties the root and builds again; E_FAIL without root or camera.
   HRESULT Rebuild();
   // The host keeps the root; the next refresh starts a new one.
   void ForgetRep() { _pRoot = nullptr; }
+  // Empties the root and forgets it (the root itself stays the host's).
+  void DropRep();
   void SetSymbolColor(int red, int green, int blue, int alpha);
   void SetInheritanceMode(int mode);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
+#include "ORXHost/ORXHostServices.h"
 #include "ORXObjectModeler/ORXComponent.h"
 
 class ORX_HOST_API ORXHostEnvironment
@@ -82,7 +83,11 @@ public:
   void SetLUTIndex(int value) override { _lUTIndex = value; }
 
   void SetSettingsFlag(int flag) override { _settingsFlag = flag; }
-  void CommitSettings() override { ++_commits; }
+  // Recorded with the services, so that a test sees it in order with them.
+  void CommitSettings() override {
+    ++_commits;
+    ORXHostServices::Get().Enter("ORXICamInfinitEnvironment::CommitSettings");
+  }
   int GetSettingsFlag() const { return _settingsFlag; }
   int GetCommitCount() const { return _commits; }
 

@@ -4,6 +4,7 @@
 
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXObjectModeler/ORXComponent.h"
+#include "ORXVisualization/ORXVisPropertiesValues.h"
 
 #include <map>
 #include <set>
@@ -47,6 +48,8 @@ public:
   // Show attribute kept by the host's hide/show machinery (1 shown, 0 hidden).
   int GetShow() const { return _show; }
   void SetShow(int show) { _show = show; }
+  // Graphic property values of a type, as the host's generic graphic properties keep them.
+  ORXVisPropertiesValues& PropertyValues(int propertyType) { return _properties[propertyType]; }
 
 protected:
   ~ORXHostObject() override;
@@ -59,4 +62,5 @@ private:
   ORXSp<ORXCallbackManager> _spManager;
   bool _deleted = false;
   int _show = 1;
+  std::map<int, ORXVisPropertiesValues> _properties;
 };

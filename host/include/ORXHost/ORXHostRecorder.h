@@ -3,6 +3,7 @@
 
 #include "ORXObjectModeler/ORXTypes.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ struct ORXRecordedFatal {
   friend bool operator==(const ORXRecordedFatal&, const ORXRecordedFatal&) = default;
 };
 
+// Readable records in test failure messages.
+inline std::ostream& operator<<(std::ostream& os, const ORXRecordedEvent& e) {
+  return os << "{" << e.event << ", " << e.notificationClass << ", " << e.pData << "}";
+}
+inline std::ostream& operator<<(std::ostream& os, const ORXRecordedModelEvent& e) {
+  return os << "{" << e.objectName << ", " << e.notificationClass << ", " << e.interfaceName << ", "
+            << e.flag << "}";
+}
+inline std::ostream& operator<<(std::ostream& os, const ORXRecordedFatal& e) {
+  return os << "{" << e.expression << ", " << e.file << ", " << e.line << "}";
+}
+
 struct ORX_HOST_API ORXHostRecorder {
   std::vector<ORXRecordedEvent> events;
   std::vector<ORXRecordedModelEvent> modelEvents;
@@ -35,6 +48,8 @@ struct ORX_HOST_API ORXHostRecorder {
   std::vector<std::string> nullHandles;         // interface names
   std::vector<std::string> traceLines;          // "name|level|text"
   std::vector<std::string> delayedDestructions; // class names
+  // Host services asked by the module, one line each: "Service::Operation(arguments)".
+  std::vector<std::string> serviceCalls;
 
   static ORXHostRecorder& Get();
   void Clear();

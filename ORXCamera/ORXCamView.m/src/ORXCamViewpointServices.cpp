@@ -1,0 +1,60 @@
+#include "ORXCamViewpointServices.h"
+
+#include "ORXCameraModel/ORXICamServices.h"
+#include "ORXCameraModel/ORXICamera.h"
+#include "ORXEvents/ORXIModelEvents.h"
+#include "ORXFrame/ORXFrame.h"
+#include "ORXVisualization/ORXCamServices.h"
+
+ORXCamViewpointServices::ORXCamViewpointServices(ORXBaseUnknown* pObject)
+    : ORXImplements(pObject) {}
+
+ORXCamViewpointServices::~ORXCamViewpointServices() { StopTracking(); }
+
+HRESULT ORXCamViewpointServices::StartTracking() {
+  ORXComponent* pSelf = this;
+  ORXSp<ORXICamStateSelect> spState = ORXQuery<ORXICamStateSelect>(pSelf);
+  if (!spState || spState->GetState() != 1) return S_OK;
+  ORXSp<ORXICamMoveUpdate> spOption = ORXQuery<ORXICamMoveUpdate>(pSelf);
+  if (!spOption || spOption->GetMoveUpdate() != 1) return S_OK;
+
+  // Through the interface, so that a derived class sees every stop.
+  if (_spViewpoint) static_cast<ORXICamViewpointServices*>(this)->StopTracking();
+
+  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
+  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
+  ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
+  if (!pViewer) return S_OK;
+  ORXViewpoint* pViewpoint = &pViewer->GetMainViewpoint();
+  if (_subscription != 0) return S_OK;
+
+  const int subscription = AddCallback(pSelf, pViewpoint, ORXViewpoint::VIEWPOINT_ANIMATION_STOPED,
+                                       [this](ORXCallbackManager*, const char*, ORXNotification*,
+                                              void*) { OnViewpointAnimationStopped(); });
+  if (subscription == 0) return S_OK;
+  _spViewpoint = ORXSp<ORXViewpoint>(pViewpoint);
+  _subscription = subscription;
+  if (ORXSp<ORXICamera> spCamera = ORXQuery<ORXICamera>(pSelf))
+    ApplyCameraToViewpoint(pViewpoint, spCamera.get(), 1, 0);
+  return S_OK;
+}
+
+void ORXCamViewpointServices::StopTracking() {
+  if (_subscription == 0 || !_spViewpoint) return;
+  RemoveCallback(static_cast<ORXComponent*>(this), _spViewpoint.get(), _subscription);
+  _spViewpoint.reset();
+  _subscription = 0;
+}
+
+void ORXCamViewpointServices::OnViewpointAnimationStopped() {
+  if (!_spViewpoint) return;
+  ORXComponent* pSelf = this;
+  ORXSp<ORXI3DCamera> spCamera = ORXQuery<ORXI3DCamera>(pSelf);
+  if (!spCamera) return;
+  ORXCamServices::UpdateCameraFromViewpoint(spCamera.get(), _spViewpoint.get());
+  // The host refreshes what shows the camera.
+  if (ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(pSelf)) {
+    ORXSp<ORXModify> spModify = ORXMake<ORXModify>(spCamera.get(), ORXBaseUnknown::IID, 1);
+    spEvents->Dispatch(spModify.get());
+  }
+}

@@ -1,0 +1,92 @@
+// The host's camera/viewpoint conversions and the camera views panel's apply.
+#include "ORXVisualization/ORXCamServices.h"
+#include "ORXFrame/ORXCamViewsToolsPanels.h"
+#include "ORXHost/ORXHostCamera.h"
+#include "ORXHost/ORXHostServices.h"
+
+namespace {
+
+std::string NameOf(ORXICamera* pCamera) {
+  return pCamera ? pCamera->GetName().ConvertToStdString() : std::string();
+}
+
+// The camera's view in the viewpoint: eye, sight and up, the target at the focus, the projection
+// (numbered the other way round), and for a camera feature its view angle and zoom.
+void ShowCamera(ORX3DViewpoint& viewpoint, ORXI3DCamera& camera) {
+  ORXSp<ORXIFeatCamera> spFeat = ORXQuery<ORXIFeatCamera>(&camera);
+  const ORXMathPoint origin = camera.GetOrigin();
+  const double focus = origin.DistanceTo(camera.GetTarget());
+  viewpoint.BeginUpdate();
+  viewpoint.SetOrigin(ORXMathPointf(origin));
+  viewpoint.SetSightDirection(ORXMathDirectionf(camera.GetSightDirection()),
+                              ORXMathDirectionf(camera.GetUpDirection()));
+  if (focus > 0) viewpoint.SetFocus(static_cast<float>(focus));
+  viewpoint.SetProjectionType(camera.GetProjectionType() == 1 ? ORX3DViewpoint::CYLINDRIC
+                                                              : ORX3DViewpoint::CONIC);
+  if (spFeat) {
+    viewpoint.SetAngle(static_cast<float>(spFeat->GetViewAngle()));
+    viewpoint.SetZoom(static_cast<float>(spFeat->GetZoom()));
+  }
+  viewpoint.EndUpdate(1);
+}
+
+void ShowCamera(ORX3DViewpoint& viewpoint, ORXICamera* pCamera) {
+  if (ORXSp<ORXI3DCamera> sp3D = ORXQuery<ORXI3DCamera>(pCamera)) ShowCamera(viewpoint, *sp3D);
+}
+
+// What the viewpoint shows, written into a camera.
+void TakeViewpoint(ORXIFeatCamera& camera, ORX3DViewpoint& viewpoint) {
+  ORXMathPointf target;
+  viewpoint.GetTarget(target);
+  camera.SetOrigin(ORXMathPoint(viewpoint.GetOrigin()));
+  camera.SetTarget(ORXMathPoint(target));
+  camera.SetSightDirection(ORXMathDirection(viewpoint.GetSightDirection()).Normalized());
+  camera.SetUpDirection(ORXMathDirection(viewpoint.GetUpDirection()).Normalized());
+  camera.SetProjectionType(viewpoint.GetProjectionType() == ORX3DViewpoint::CONIC ? 0 : 1);
+  camera.SetViewAngle(viewpoint.GetAngle());
+  camera.SetZoom(viewpoint.GetZoom());
+  camera.SetFocusDistance(viewpoint.GetFocus());
+}
+
+ORX3DViewpoint* As3D(ORXViewpoint* pViewpoint) {
+  return pViewpoint ? dynamic_cast<ORX3DViewpoint*>(pViewpoint->GetComponent()) : nullptr;
+}
+
+} // namespace
+
+long ORXApplyCameraToViewer(ORXViewer* pViewer, ORXICamera* pCamera) {
+  ORXHostServices& services = ORXHostServices::Get();
+  services.Enter("ORXApplyCameraToViewer", NameOf(pCamera));
+  if (!pViewer || !ORXQuery<ORXI3DCamera>(pCamera)) return E_FAIL;
+  ShowCamera(pViewer->GetMain3DViewpoint(), pCamera);
+  return services.GetApplyCameraStatus();
+}
+
+void ApplyCameraToViewpoint(ORXViewpoint* pViewpoint, ORXICamera* pCamera, int option, int flag) {
+  ORXHostServices::Get().Enter("ApplyCameraToViewpoint", NameOf(pCamera) + "," +
+                                                             std::to_string(option) + "," +
+                                                             std::to_string(flag));
+  if (ORX3DViewpoint* p3D = As3D(pViewpoint)) ShowCamera(*p3D, pCamera);
+}
+
+ORXSp<ORXICamera> CreateCameraFromViewpoint(ORX3DViewpoint& viewpoint) {
+  ORXHostServices::Get().Enter("CreateCameraFromViewpoint");
+  ORXCameraState state;
+  state.name = "Viewpoint";
+  ORXSp<ORXHostCamera> spCamera = ORXMake<ORXHostCamera>(state);
+  if (!spCamera) return {};
+  TakeViewpoint(*spCamera, viewpoint);
+  return spCamera.Query<ORXICamera>();
+}
+
+void ORXCamServices::UpdateCameraFromViewpoint(ORXI3DCamera* pCamera, ORXViewpoint* pViewpoint) {
+  ORXHostServices::Get().Enter("ORXCamServices::UpdateCameraFromViewpoint", NameOf(pCamera));
+  ORXSp<ORXIFeatCamera> spFeat = ORXQuery<ORXIFeatCamera>(pCamera);
+  ORX3DViewpoint* p3D = As3D(pViewpoint);
+  if (spFeat && p3D) TakeViewpoint(*spFeat, *p3D);
+}
+
+void ORXCamViewsToolsPanels::ApplyCameraToViewer(ORXICamera* pCamera, ORXViewer* pViewer) {
+  ORXHostServices::Get().Enter("ORXCamViewsToolsPanels::ApplyCameraToViewer", NameOf(pCamera));
+  if (pViewer) ShowCamera(pViewer->GetMain3DViewpoint(), pCamera);
+}

@@ -1,0 +1,96 @@
+#include "ORXHost/ORXHostPLM.h"
+#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXHostSession.h"
+#include "ORXProduct/ORXRbaPLMServices.h"
+#include "ORXProduct/ORXRbaTPServices.h"
+#include "ORXVisualization/ORXRbaCameraServices.h"
+
+ORXHostTechnoRep::ORXHostTechnoRep(std::string name) : ORXImplements("ORXTechnoRep", name) {}
+
+void ORXHostTechnoRep::SetContainer(const std::string& lateType, ORXHostContainer* pContainer) {
+  if (pContainer)
+    _containers[lateType] = ORXSp(pContainer);
+  else
+    _containers.erase(lateType);
+}
+
+ORXHostContainer* ORXHostTechnoRep::GetContainer(const std::string& lateType) const {
+  auto it = _containers.find(lateType);
+  return it == _containers.end() ? nullptr : it->second.get();
+}
+
+ORXHostProductObject::ORXHostProductObject(std::string name)
+    : ORXImplements("ORXPrdObject", name), _productName(name) {}
+
+void ORXHostProductObject::SetActiveTechnoRep(const std::string& kind, ORXHostTechnoRep* pRep) {
+  if (pRep)
+    _reps[kind] = ORXSp(pRep);
+  else
+    _reps.erase(kind);
+}
+
+ORXHostTechnoRep* ORXHostProductObject::GetActiveTechnoRep(const std::string& kind) const {
+  auto it = _reps.find(kind);
+  return it == _reps.end() ? nullptr : it->second.get();
+}
+
+HRESULT ORXHostPrdOccurrence::QueryProductObject(const ORXIID& iid, void** ppv) {
+  if (!ppv) return E_FAIL;
+  *ppv = nullptr;
+  if (!_spProduct) return E_NOINTERFACE;
+  return _spProduct->QueryInterface(iid, ppv);
+}
+
+ORXSp<ORXIPrdOccurrence> ORXRbaPLMServices::GetUIActiveProduct() {
+  ORXHostServices::Get().Enter("ORXRbaPLMServices::GetUIActiveProduct");
+  return ORXSp<ORXIPrdOccurrence>(ORXHostSession::Get().GetUIActiveProduct());
+}
+
+HRESULT ORXRbaTPServices::GetActiveTechnoRep(ORXIPrdObject* pProduct, const char* kind,
+                                             ORXSp<ORXBaseUnknown>& spRep) {
+  spRep.reset();
+  auto* pObject =
+      pProduct ? dynamic_cast<ORXHostProductObject*>(pProduct->GetComponent()) : nullptr;
+  ORXHostTechnoRep* pRep = pObject && kind ? pObject->GetActiveTechnoRep(kind) : nullptr;
+  if (!pRep) return E_FAIL;
+  spRep = ORXSp<ORXBaseUnknown>(static_cast<ORXComponent*>(pRep));
+  return S_OK;
+}
+
+HRESULT ORXRbaTPServices::GetContainer(ORXBaseUnknown* pRep, const char* lateType,
+                                       ORXSp<ORXIContainer>& spContainer) {
+  spContainer.reset();
+  auto* pTechnoRep = pRep ? dynamic_cast<ORXHostTechnoRep*>(pRep->GetComponent()) : nullptr;
+  ORXHostContainer* pContainer =
+      pTechnoRep && lateType ? pTechnoRep->GetContainer(lateType) : nullptr;
+  spContainer = ORXQuery<ORXIContainer>(static_cast<ORXComponent*>(pContainer));
+  return spContainer ? S_OK : E_FAIL;
+}
+
+ORXString ORXRbaCameraServices::GetCameraIconBaseName(bool active, bool modificationForbidden,
+                                                      bool placementFixed) {
+  ORXHostServices::Get().Enter("ORXRbaCameraServices::GetCameraIconBaseName",
+                               std::to_string(active) + ", " +
+                                   std::to_string(modificationForbidden) + ", " +
+                                   std::to_string(placementFixed));
+  ORXString name = "I_Camera";
+  if (active) name += "Active";
+  if (modificationForbidden) name += "Forbidden";
+  if (placementFixed) name += "Fixed";
+  return name;
+}
+
+bool ORXRbaCameraServices::IsCameraInUIActiveContext(ORXPathElement* pPath) {
+  ORXHostServices::Get().Enter("ORXRbaCameraServices::IsCameraInUIActiveContext");
+  // Without a UI-active product nothing restricts the context; with one, the path must pass
+  // through the cameras container of its rendering representation.
+  ORXHostPrdOccurrence* pActive = ORXHostSession::Get().GetUIActiveProduct();
+  if (!pActive) return true;
+  ORXHostProductObject* pProduct = pActive->GetProductObject();
+  ORXHostTechnoRep* pRep = pProduct ? pProduct->GetActiveTechnoRep("Rendering") : nullptr;
+  ORXHostContainer* pContainer = pRep ? pRep->GetContainer("ORXCameraContainer") : nullptr;
+  if (!pContainer || !pPath) return false;
+  for (int i = 0; i < pPath->GetSize(); ++i)
+    if (ORXOmxAreCOMEqual((*pPath)[i], static_cast<ORXComponent*>(pContainer))) return true;
+  return false;
+}

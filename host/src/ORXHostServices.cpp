@@ -1,0 +1,26 @@
+#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXHostRecorder.h"
+#include "ORXObjectModeler/ORXHostAbort.h"
+
+#include <cstdio>
+
+ORXHostServices& ORXHostServices::Get() {
+  static ORXHostServices services;
+  return services;
+}
+
+void ORXHostServices::Enter(const std::string& service, const std::string& arguments) {
+  ORXHostRecorder::Get().serviceCalls.push_back(service + "(" + arguments + ")");
+  if (!_throwAt.empty() && _throwAt == service) {
+    _throwAt.clear();
+    throw ORXHostAbort();
+  }
+}
+
+void ORXHostServices::Reset() { *this = ORXHostServices(); }
+
+std::string ORXHostServices::Text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}

@@ -1,0 +1,93 @@
+#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXHostSceneDescription.h"
+#include "ORXHost/ORXHostServices.h"
+#include "ORXVisualization/ORXCamServices.h"
+
+ORXHostSession& ORXHostSession::Get() {
+  static ORXHostSession session;
+  return session;
+}
+
+ORXHostSession::ORXHostSession() { Reset(); }
+
+void ORXHostSession::SetWorkbench(std::string name) { _context.emplace(std::move(name)); }
+
+ORXHostPrdOccurrence* ORXHostSession::MakeUIActive(ORXHostContainer* pCameras) {
+  ORXSp<ORXHostTechnoRep> spRep = ORXMake<ORXHostTechnoRep>("Rendering");
+  spRep->SetContainer("ORXCameraContainer", pCameras);
+  ORXSp<ORXHostProductObject> spProduct = ORXMake<ORXHostProductObject>("Product");
+  spProduct->SetActiveTechnoRep("Rendering", spRep.get());
+  _spUIActive = ORXMake<ORXHostPrdOccurrence>(spProduct.get());
+  return _spUIActive.get();
+}
+
+ORXCommandHeader& ORXHostSession::AddHeader(const std::string& name,
+                                            const std::string& commandName) {
+  auto& spHeader = _headers[name];
+  spHeader = std::make_unique<ORXCommandHeader>(name, commandName);
+  return *spHeader;
+}
+
+void ORXHostSession::RemoveHeader(std::string_view name) {
+  if (auto it = _headers.find(name); it != _headers.end()) _headers.erase(it);
+}
+
+ORXCommandHeader* ORXHostSession::FindHeader(std::string_view name) const {
+  auto it = _headers.find(name);
+  return it == _headers.end() ? nullptr : it->second.get();
+}
+
+void ORXHostSession::SetMessage(const std::string& catalog, const std::string& key,
+                                std::string text) {
+  _messages[{catalog, key}] = std::move(text);
+}
+
+void ORXHostSession::RemoveMessage(const std::string& catalog, const std::string& key) {
+  _messages.erase({catalog, key});
+}
+
+const std::string* ORXHostSession::FindMessage(std::string_view catalog,
+                                               std::string_view key) const {
+  auto it = _messages.find(std::pair<std::string, std::string>(catalog, key));
+  return it == _messages.end() ? nullptr : &it->second;
+}
+
+void ORXHostSession::Reset() {
+  _context.emplace(DEFAULT_WORKBENCH);
+  _spUIActive.reset();
+  _currentCameraVMT = false;
+  _givesInitialMenu = true;
+  _headers.clear();
+  // The host's own entry and the commands the camera entries start.
+  AddHeader("Properties", "Properties");
+  AddHeader("ORXCamToggleActiveModeCmd", "ORXCamToggleActiveModeCmd");
+  AddHeader("ORXCamToggleLockedCmd", "ORXCamToggleLockedCmd");
+  AddHeader("ORXNavigation4DUpdateCameraFromView", "ORXNavigation4DUpdateCameraFromView");
+  AddHeader("ViewAngle", "ViewAngle");
+  AddHeader("VoodooManipulator2", "VoodooManipulator2");
+  _messages.clear();
+  SetMessage("ORXCam", "CameraTree", "Cameras");
+  SetMessage("ORXCamToggleActiveModeCmd", "Activate", "Look Through");
+  SetMessage("ORXCamToggleActiveModeCmd", "Deactivate", "Stop Looking Through");
+  ORXHostSceneDescription::Get().Reset();
+}
+
+// Services answered from the session.
+
+ORXFrmContext* ORXFrmContext::GetContext() { return ORXHostSession::Get().GetContext(); }
+
+bool ORXCamServices::IsCurrentCameraVMT() {
+  ORXHostServices::Get().Enter("ORXCamServices::IsCurrentCameraVMT");
+  return ORXHostSession::Get().IsCurrentCameraVMT();
+}
+
+ORXCommandHeader* ORXCommandHeader::GetHeaderFromList(const ORXString& name, int) {
+  return ORXHostSession::Get().FindHeader(name);
+}
+
+ORXCommandHeader::ORXCommandHeader(ORXString name, ORXString commandName)
+    : _name(std::move(name)), _commandName(std::move(commandName)), _title(_name) {}
+
+void ORXCommandHeader::SetIconName(const ORXString& icon, int) { _icon = icon; }
+void ORXCommandHeader::SetTitle(const ORXUnicodeString& title) { _title = title; }
+void ORXCommandHeader::SetResourceFile(const ORXString& file) { _resourceFile = file; }

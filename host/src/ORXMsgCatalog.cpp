@@ -1,0 +1,11 @@
+#include "ORXServices/ORXMsgCatalog.h"
+#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXHostSession.h"
+
+ORXUnicodeString ORXMsgCatalog::BuildMessage(const char* catalog, const char* key) {
+  const std::string catalogName = catalog ? catalog : "";
+  const std::string keyName = key ? key : "";
+  ORXHostServices::Get().Enter("ORXMsgCatalog::BuildMessage", catalogName + ", " + keyName);
+  const std::string* pText = ORXHostSession::Get().FindMessage(catalogName, keyName);
+  return ORXUnicodeString(pText ? *pText : keyName);
+}

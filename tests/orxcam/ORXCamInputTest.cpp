@@ -1,0 +1,155 @@
+// Bad input ends the run with one line on stderr naming the file and the field, and exit 1.
+#include "ORXCamToolTest.h"
+
+#include <optional>
+
+namespace {
+
+// A scene of one camera with the given extra fields.
+std::string OneCamera(const std::string& fields) {
+  return R"({"cameras": [{"name": "A", "origin": [0, -1000, 0], "target": [0, 0, 0])" + fields +
+         "}]}";
+}
+
+// A scene of the default cameras with that session.
+std::string WithSession(const std::string& steps) {
+  return TwoCameraScene(",\n  \"session\": " + steps);
+}
+
+struct BadInput {
+  const char* name;
+  std::optional<std::string> content; // none: the file does not exist
+  std::string message;                // what follows "orxcam: <file>: "
+  bool writesNothing = true;          // fails before the picture is written
+};
+
+const BadInput kBadInputs[] = {
+    {"MissingFile", std::nullopt, "cannot read the scene file: No such file or directory"},
+    {"MalformedJson", R"({"cameras": [)", "not valid JSON at line 1, column 14: "},
+    {"NaNLiteral", R"({"cameras": [{"name": "A", "origin": [NaN, 0, 0]}]})",
+     "not valid JSON at line 1, column 39: "},
+    {"InfiniteNumber", "{\n  \"boxes\": [{\"min\": [-1e400, 0, 0], \"max\": [0, 0, 0]}]}",
+     "number -1e400 at line 2, column 22 is out of range (numbers must be finite)"},
+    {"HugeCoordinate", OneCamera(R"(, "up": [0, 1e300, 1])"),
+     "cameras[0].up[1]: must be a finite number of at most 1e9 in magnitude, got 1e+300"},
+    {"NotAnObject", "[1, 2]", "must be an object ({...}), got [1,2]"},
+    {"UnknownTopLevelProperty", R"({"camera": []})", "camera: unknown property"},
+    {"CamerasNotAList", R"({"cameras": {"name": "A"}})", "cameras: must be an array ([...])"},
+    {"MissingName", R"({"cameras": [{"origin": [0, 0, 0], "target": [1, 0, 0]}]})",
+     "cameras[0].name: missing"},
+    {"WrongType", OneCamera(R"(, "viewAngle": "wide")"),
+     "cameras[0].viewAngle: must be a number, got \"wide\""},
+    {"ShortVector", R"({"cameras": [{"name": "A", "origin": [0, 0], "target": [1, 0, 0]}]})",
+     "cameras[0].origin: must be an array of 3 numbers [x, y, z], got [0,0]"},
+    {"StringCoordinate",
+     R"({"cameras": [{"name": "A", "origin": [0, "NaN", 0], "target": [1, 0, 0]}]})",
+     "cameras[0].origin[1]: must be a number, got \"NaN\""},
+    {"UnknownCameraProperty",
+     R"({"cameras": [{"name": "A", "origin": [0, -1000, 0], "target": [0, 0, 0]},
+                     {"name": "B", "origin": [0, -1000, 0], "target": [0, 0, 0], "colour": 3}]})",
+     "cameras[1].colour: unknown property (known here: active, name, origin, projection, "
+     "selected, target, up, viewAngle, zoom)"},
+    {"ViewAngleAbove90", OneCamera(R"(, "viewAngle": 95)"),
+     "cameras[0].viewAngle: must be between 0 and 90 degrees, got 95"},
+    {"ViewAngle90", OneCamera(R"(, "viewAngle": 90)"),
+     "cameras[0].viewAngle: must be between 0 and 90 degrees, got 90"},
+    {"ViewAngleZero", OneCamera(R"(, "viewAngle": 0)"),
+     "cameras[0].viewAngle: must be between 0 and 90 degrees, got 0"},
+    {"UnknownProjection", OneCamera(R"(, "projection": "fisheye")"),
+     "cameras[0].projection: must be \"perspective\" or \"parallel\", got \"fisheye\""},
+    {"SelectedNotBoolean", OneCamera(R"(, "selected": "yes")"),
+     "cameras[0].selected: must be true or false, got \"yes\""},
+    {"ZeroZoom", OneCamera(R"(, "zoom": 0)"), "cameras[0].zoom: must be above 0, got 0"},
+    {"TargetAtOrigin", R"({"cameras": [{"name": "A", "origin": [5, 5, 5], "target": [5, 5, 5]}]})",
+     "cameras[0].target: must differ from origin"},
+    {"UpAlongSight", OneCamera(R"(, "up": [0, 2, 0])"),
+     "cameras[0].up: must not be zero or along the line of sight (origin to target)"},
+    {"SameName",
+     R"({"cameras": [{"name": "A", "origin": [0, -1, 0], "target": [0, 0, 0]},
+                     {"name": "A", "origin": [0, -2, 0], "target": [0, 0, 0]}]})",
+     "cameras[1].name: another camera is already named \"A\""},
+    {"TwoActiveCameras",
+     R"({"cameras": [{"name": "A", "origin": [0, -1, 0], "target": [0, 0, 0], "active": true},
+                     {"name": "B", "origin": [0, -2, 0], "target": [0, 0, 0], "active": true}]})",
+     "cameras[1].active: only one camera can be looked through, and A is"},
+    {"ViewerTooSmall", R"({"viewer": {"width": 0}})",
+     "viewer.width: must be a whole number of pixels from 16 to 8192, got 0"},
+    {"ViewerFractionalSize", R"({"viewer": {"height": 600.5}})",
+     "viewer.height: must be a whole number of pixels from 16 to 8192, got 600.5"},
+    {"ViewpointAngle",
+     R"({"viewer": {"viewpoint": {"origin": [0, -1, 0], "target": [0, 0, 0], "viewAngle": -5}}})",
+     "viewer.viewpoint.viewAngle: must be between 0 and 90 degrees, got -5"},
+    {"BoxInsideOut", R"({"boxes": [{"min": [0, 0, 0], "max": [1, -1, 1]}]})",
+     "boxes[0].max: must not be below min on any axis"},
+    {"SessionNotAList", WithSession(R"({"step": "render"})"), "session: must be an array ([...])"},
+    {"StepNotAnObject", WithSession(R"(["render"])"),
+     "session[0]: must be an object ({...}), got \"render\""},
+    {"UnknownStep", WithSession(R"([{"step": "render", "output": "a.png"}, {"step": "zoom"}])"),
+     "session[1].step: unknown step \"zoom\" (steps: "},
+    {"StepKindMissing", WithSession(R"([{"cameras": ["Cam1"]}])"), "session[0].step: missing"},
+    {"SelectUnknownCamera", WithSession(R"([{"step": "select", "cameras": ["Cam1", "Cam9"]}])"),
+     "session[0].cameras[1]: no camera named \"Cam9\" (cameras: Cam1, Cam2)", false},
+    {"SelectWithoutCameras", WithSession(R"([{"step": "select"}])"), "session[0].cameras: missing",
+     false},
+    {"UnknownStepField", WithSession(R"([{"step": "select", "cameras": [], "colour": 1}])"),
+     "session[0].colour: unknown property (known here: cameras, step)", false},
+    {"RenderWithoutOutput", WithSession(R"([{"step": "render"}])"), "session[0].output: missing",
+     false},
+    {"OutputOutsideTheDirectory", WithSession(R"([{"step": "dump-reps", "output": "../x.json"}])"),
+     "session[0].output: must be a file name inside the output directory (relative, without "
+     "\"..\"), got \"../x.json\"",
+     false},
+    {"AbsoluteOutput", WithSession(R"([{"step": "export", "output": "/tmp/x.gltf"}])"),
+     "session[0].output: must be a file name inside the output directory", false},
+};
+
+TEST_F(OrxcamTest, BadInputGetsOneLineNamingFileAndField) {
+  for (const BadInput& row : kBadInputs) {
+    SCOPED_TRACE(row.name);
+    const std::string file =
+        row.content ? Write(std::string(row.name) + ".json", *row.content) : PathOf("absent.json");
+    orxcam::Args args = ArgsHere();
+    args.scene = file;
+    std::filesystem::remove(args.output);
+    EXPECT_EQ(Run(args), 1);
+    const std::string expected = "orxcam: " + file + ": " + row.message;
+    EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    if (row.writesNothing) {
+      EXPECT_FALSE(std::filesystem::exists(args.output));
+    }
+  }
+}
+
+TEST_F(OrxcamTest, ModuleThatCannotBeLoadedFailsTheRun) {
+  orxcam::Args args = ArgsHere();
+  args.module = PathOf("libNoSuchModule.so");
+  EXPECT_EQ(Run(args), 1);
+  EXPECT_EQ(err.rfind("orxcam: cannot open module " + args.module + ": ", 0), 0u) << err;
+  EXPECT_FALSE(std::filesystem::exists(args.output));
+}
+
+TEST_F(OrxcamTest, OutputThatCannotBeWrittenFailsTheRun) {
+  Write("file", "not a directory");
+  struct Case {
+    const char* name;
+    void (*set)(orxcam::Args&, const std::string&);
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Picture", [](orxcam::Args& a, const std::string& p) { a.output = p; },
+       "orxcam: cannot make the directory " + PathOf("file")},
+      {"Dump", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p; },
+       "orxcam: cannot make the directory " + PathOf("file")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    c.set(args, PathOf("file") + "/out.png");
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(err.rfind(c.expected, 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "ORXCamToolTest.h"
+
+#include "ORXHost/ORXHostFrame.h"
+#include "ORXVisualization/ORXRep.h"
+
+#include <fstream>
+#include <sstream>
+
+void OrxcamTest::SetUp() {
+  const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+  _dir = std::filesystem::path(::testing::TempDir()) /
+         ("orxcam-" + std::string(pInfo->test_suite_name()) + "-" + pInfo->name());
+  std::filesystem::remove_all(_dir);
+  std::filesystem::create_directories(_dir);
+  _liveComponents = ORXLiveComponentCount();
+  _liveReps = ORXRep::LiveCount();
+}
+
+void OrxcamTest::TearDown() {
+  EXPECT_EQ(ORXLiveComponentCount(), _liveComponents) << "components left alive";
+  EXPECT_EQ(ORXRep::LiveCount(), _liveReps) << "reps left alive";
+  if (!HasFailure()) std::filesystem::remove_all(_dir);
+}
+
+std::string OrxcamTest::Write(const std::string& name, const std::string& content) const {
+  std::ofstream(_dir / name, std::ios::binary) << content;
+  return PathOf(name);
+}
+
+orxcam::Args OrxcamTest::ArgsHere() const {
+  orxcam::Args args;
+  args.output = PathOf("picture.png");
+  return args;
+}
+
+int OrxcamTest::Run(const orxcam::Args& args) {
+  std::ostringstream o, e;
+  const int status = orxcam::Run(args, o, e);
+  out = o.str();
+  err = e.str();
+  return status;
+}
+
+std::string TwoCameraScene(const std::string& extra) {
+  return R"({
+  "viewer": {"width": 640, "height": 480,
+             "viewpoint": {"origin": [0, -6000, 2500], "target": [0, 0, 300], "viewAngle": 25}},
+  "boxes": [{"min": [-300, -300, 0], "max": [300, 300, 600]}],
+  "cameras": [
+    {"name": "Cam1", "origin": [-2000, -2000, 1000], "target": [0, 0, 300], "viewAngle": 15,
+     "selected": true},
+    {"name": "Cam2", "origin": [2000, -1500, 800], "target": [0, 0, 300],
+     "projection": "parallel"}
+  ])" + extra +
+         "\n}\n";
+}

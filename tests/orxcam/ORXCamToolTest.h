@@ -1,0 +1,37 @@
+// The fixture of orxcam's tests: each test gets an empty directory of its own for the files it
+// writes and reads, runs orxcam in process (orxcam::Run, which loads the module itself), and
+// fails when the run leaves live components or reps behind.
+#pragma once
+
+#include "ORXCamTool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+class OrxcamTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A file of the test's directory (path only).
+  std::string PathOf(const std::string& name) const { return (_dir / name).string(); }
+  // Writes a file of the test's directory and gives its path.
+  std::string Write(const std::string& name, const std::string& content) const;
+  // Arguments whose outputs land in the test's directory.
+  orxcam::Args ArgsHere() const;
+  // Runs; the text written on each stream is kept in out and err.
+  int Run(const orxcam::Args& args);
+
+  std::string out, err;
+
+private:
+  std::filesystem::path _dir;
+  long _liveComponents = 0;
+  long _liveReps = 0;
+};
+
+// A scene file's text: two cameras (Cam1 perspective and selected, Cam2 parallel), one box, a
+// 640×480 viewer looking at them; extra is spliced in at the top level.
+std::string TwoCameraScene(const std::string& extra = "");

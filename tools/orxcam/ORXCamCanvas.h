@@ -1,0 +1,53 @@
+// A small drawing surface over a cairo image: lines, markers and text in pixel coordinates,
+// written out as PNG.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct _cairo;
+struct _cairo_surface;
+
+namespace orxcam {
+
+struct Pixel {
+  double x = 0, y = 0;
+};
+
+// Components 0 to 255.
+using Colour = std::array<int, 4>;
+
+class Canvas {
+public:
+  // Throws Error when cairo cannot make the image.
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+
+  void Fill(const Colour& colour);
+  void FillRectangle(Pixel corner, double width, double height, const Colour& colour);
+  // Thin lines stay crisp: with an odd width their ends sit on pixel centres.
+  void Line(Pixel a, Pixel b, const Colour& colour, double width);
+  // Marker of the eye: a small circle with a cross.
+  void Marker(Pixel p, const Colour& colour, double radius);
+  // Text whose baseline starts at p, on a light halo so that it reads over lines.
+  void Text(Pixel p, const std::string& text, const Colour& colour, double size, bool bold = false);
+  double TextWidth(const std::string& text, double size, bool bold = false);
+
+  // Checks what was drawn and writes the PNG; throws Error naming the file and cairo's reason.
+  void WritePng(const std::string& path);
+
+private:
+  void SetColour(const Colour& colour);
+  void SetFont(double size, bool bold);
+
+  int _width, _height;
+  _cairo_surface* _pSurface = nullptr;
+  _cairo* _pCairo = nullptr;
+};
+
+} // namespace orxcam

@@ -1,0 +1,17 @@
+// The picture's line geometry as a glTF 2.0 file that other 3D tools open.
+#pragma once
+
+#include "ORXHost/ORXHostScene.h"
+
+#include <string>
+
+namespace orxcam {
+
+// One node for the product and one per camera symbol, lines (and points for the eye markers)
+// with one unlit-looking material per colour, in a single .gltf with its buffer embedded.
+// Coordinates stay in millimetres, Z up; the root node scales them to metres and turns them to
+// glTF's Y up. Fixed-size groups are scaled as the main viewer shows them (FixedSizeFactor), so
+// that the pyramids look as in the picture. Throws Error when the file cannot be written.
+void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title);
+
+} // namespace orxcam

@@ -1,0 +1,76 @@
+// Errors of a run and the typed reading of JSON objects (scene files and session steps), so that
+// every bad input is reported with the path of its field ("cameras[1].viewAngle").
+#pragma once
+
+#include "ORXMath/ORXMath.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orxcam {
+
+// A failed run; what() is the text that follows "orxcam: " on stderr.
+class Error : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Bad input: the field's path (empty for the file as a whole) and what is wrong with it.
+class InputError : public Error {
+public:
+  InputError(const std::string& field, const std::string& reason)
+      : Error(field.empty() ? reason : field + ": " + reason) {}
+};
+
+// A JSON value as a message shows it: numbers as %g, strings quoted.
+std::string Describe(const nlohmann::json& value);
+// "cameras" + 1 -> "cameras[1]".
+std::string Index(const std::string& path, std::size_t i);
+
+// The fields of one JSON object. Each read names its key, so that Finish can reject the keys
+// nobody read as unknown properties. Reads throw InputError naming the field.
+class Fields {
+public:
+  Fields(const nlohmann::json& value, std::string path);
+
+  const std::string& Path() const { return _path; }
+  // Path of a field of this object.
+  std::string PathOf(const std::string& key) const;
+  bool Has(const std::string& key);
+
+  std::string String(const std::string& key);
+  std::string String(const std::string& key, const std::string& fallback);
+  double Number(const std::string& key, double fallback);
+  // A number strictly between low and high (message in the given unit).
+  double NumberBetween(const std::string& key, double fallback, double low, double high,
+                       const char* unit);
+  int Integer(const std::string& key, int fallback, int low, int high, const char* unit);
+  bool Bool(const std::string& key, bool fallback);
+  // Three finite coordinates, at most 1e9 in magnitude (millimetres).
+  ORXMathPoint Vector(const std::string& key);
+  ORXMathPoint Vector(const std::string& key, const ORXMathPoint& fallback);
+  // One of the given words, answered as its value.
+  int Choice(const std::string& key, const std::vector<std::pair<std::string, int>>& words,
+             int fallback);
+  std::vector<std::string> Strings(const std::string& key);
+  // An array (empty when the key is absent).
+  const nlohmann::json& Array(const std::string& key);
+
+  // Fails on the first key that no read named.
+  void Finish() const;
+
+private:
+  const nlohmann::json* Find(const std::string& key);
+  const nlohmann::json& Require(const std::string& key);
+
+  const nlohmann::json& _value;
+  std::string _path;
+  std::set<std::string> _known;
+};
+
+} // namespace orxcam

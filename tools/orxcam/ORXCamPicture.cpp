@@ -1,0 +1,178 @@
+#include "ORXCamPicture.h"
+#include "ORXCamCanvas.h"
+#include "ORXCamGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace orxcam {
+
+namespace {
+
+constexpr Colour kBackground{250, 250, 247, 255};
+constexpr Colour kText{40, 40, 40, 255};
+constexpr Colour kMutedText{100, 100, 100, 255};
+
+// Projects through the main viewpoint, cutting what lies behind the eye and keeping pixel
+// coordinates within reach of the picture.
+class Projector {
+public:
+  Projector(ORXViewer& viewer, const Canvas& canvas)
+      : _viewpoint(viewer.GetMain3DViewpoint()), _width(static_cast<float>(canvas.Width())),
+        _height(static_cast<float>(canvas.Height())), _mm(viewer.GetMMInSupportUnit()),
+        _ratio(viewer.GetSupport().GetRatioWH()) {}
+
+  std::optional<Pixel> Point(const ORXMathPointf& p) const {
+    if (Depth(p) < kNear && Conic()) return std::nullopt;
+    ORXMathPoint2Df pixel;
+    if (!_viewpoint.ProjectPoint(p, pixel, _width, _height, _mm, _ratio)) return std::nullopt;
+    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) return std::nullopt;
+    return Pixel{pixel.x, pixel.y};
+  }
+
+  // The visible part of the segment, if any.
+  std::optional<std::pair<Pixel, Pixel>> Segment(ORXMathPointf a, ORXMathPointf b) const {
+    if (Conic()) {
+      const double da = Depth(a), db = Depth(b);
+      if (da < kNear && db < kNear) return std::nullopt;
+      // Cut at the near plane.
+      auto cut = [&](double from, double to, const ORXMathPointf& p, const ORXMathPointf& q) {
+        const double t = (kNear - from) / (to - from);
+        return ORXMathPointf(ORXMathPoint(p) + (ORXMathPoint(q) - ORXMathPoint(p)) * t);
+      };
+      if (da < kNear) a = cut(da, db, a, b);
+      if (db < kNear) b = cut(db, da, b, a);
+    }
+    const std::optional<Pixel> pa = Point(a), pb = Point(b);
+    if (!pa || !pb) return std::nullopt;
+    return ClipToReach(*pa, *pb);
+  }
+
+private:
+  static constexpr double kNear = 1; // millimetres in front of the eye
+
+  bool Conic() const { return _viewpoint.GetProjectionType() == ORX3DViewpoint::CONIC; }
+  double Depth(const ORXMathPointf& p) const {
+    const ORXMathDirection sight = ORXMathDirection(_viewpoint.GetSightDirection()).Normalized();
+    return (ORXMathPoint(p) - ORXMathPoint(_viewpoint.GetOrigin())).Dot(sight);
+  }
+
+  // Liang-Barsky against the picture grown by its own size on each side.
+  std::optional<std::pair<Pixel, Pixel>> ClipToReach(Pixel a, Pixel b) const {
+    const double lo[2] = {-_width, -_height}, hi[2] = {2.0 * _width, 2.0 * _height};
+    const double p0[2] = {a.x, a.y}, d[2] = {b.x - a.x, b.y - a.y};
+    double t0 = 0, t1 = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+      if (d[axis] == 0) {
+        if (p0[axis] < lo[axis] || p0[axis] > hi[axis]) return std::nullopt;
+        continue;
+      }
+      double ta = (lo[axis] - p0[axis]) / d[axis], tb = (hi[axis] - p0[axis]) / d[axis];
+      if (ta > tb) std::swap(ta, tb);
+      t0 = std::max(t0, ta);
+      t1 = std::min(t1, tb);
+      if (t0 > t1) return std::nullopt;
+    }
+    return std::pair{Pixel{a.x + d[0] * t0, a.y + d[1] * t0},
+                     Pixel{a.x + d[0] * t1, a.y + d[1] * t1}};
+  }
+
+  const ORX3DViewpoint& _viewpoint;
+  float _width, _height, _mm, _ratio;
+};
+
+void Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitive>& primitives) {
+  for (const Primitive& p : primitives) {
+    if (p.kind == Primitive::Kind::Marker) {
+      if (auto pixel = projector.Point(p.points.front())) canvas.Marker(*pixel, p.colour, 3.5);
+      continue;
+    }
+    const std::size_t n = p.points.size();
+    const std::size_t segments = p.closed && n > 2 ? n : n - 1;
+    for (std::size_t i = 0; n >= 2 && i < segments; ++i)
+      if (auto s = projector.Segment(p.points[i], p.points[(i + 1) % n]))
+        canvas.Line(s->first, s->second, p.colour, p.width);
+  }
+}
+
+bool IsActive(ORXHostScene& scene, ORXHostCamera* pCamera) {
+  ORXSp<ORXICamFeatCamera> spActive;
+  scene.Environment().GetActiveCamera(spActive);
+  return spActive && spActive.get() == static_cast<ORXICamFeatCamera*>(pCamera);
+}
+
+void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene) {
+  for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList()) {
+    ORXCameraState& state = spCamera->State();
+    const auto pixel = projector.Point(ORXMathPointf(state.origin));
+    if (!pixel || pixel->x < 0 || pixel->y < 0 || pixel->x > canvas.Width() ||
+        pixel->y > canvas.Height())
+      continue;
+    std::string text = spCamera->GetObjectName();
+    text += state.projection == 0 ? ", perspective" : ", parallel";
+    if (IsActive(scene, spCamera.get()))
+      text += ", looked through: no symbol";
+    else if (state.selectState != 0)
+      text += ", selected";
+    // Beside the eye, on the side away from the symbol (which opens towards the target), kept
+    // inside the picture.
+    const double width = canvas.TextWidth(text, 12, true);
+    const auto target = projector.Point(ORXMathPointf(state.target));
+    const bool left = target && target->x > pixel->x;
+    const bool below = target && target->y < pixel->y;
+    const double x = left ? pixel->x - 10 - width : pixel->x + 10;
+    const double y = below ? pixel->y + 18 : pixel->y - 8;
+    canvas.Text({std::clamp(x, 6.0, std::max(6.0, canvas.Width() - 6 - width)),
+                 std::clamp(y, 56.0, canvas.Height() - 60.0)},
+                text, kText, 12, true);
+  }
+}
+
+void DrawCaption(Canvas& canvas, ORXHostScene& scene, const std::string& title) {
+  const ORX3DViewpoint& vp = scene.Viewer().GetMain3DViewpoint();
+  char view[160];
+  std::snprintf(view, sizeof view, "main viewer %dx%d, %s viewpoint, half angle %g\xC2\xB0",
+                canvas.Width(), canvas.Height(),
+                vp.GetProjectionType() == ORX3DViewpoint::CONIC ? "perspective" : "parallel",
+                static_cast<double>(vp.GetAngle()));
+  canvas.Text({12, 22}, title, kText, 14, true);
+  canvas.Text({12, 40}, view, kMutedText, 11);
+
+  const double x = 12;
+  double y = canvas.Height() - 46.0;
+  canvas.FillRectangle({x, y - 8}, 18, 2, kProductColour);
+  canvas.Text({x + 26, y - 3}, "product: boxes in wireframe", kMutedText, 11);
+  y += 16;
+  canvas.FillRectangle({x, y - 8}, 18, 2, kCameraColour);
+  canvas.Text({x + 26, y - 3}, "cameras, as the module draws them:", kMutedText, 11);
+  y += 16;
+  canvas.Text({x + 26, y - 3},
+              "selected: eye, image frame, corner brackets, triangle, rays (perspective only); "
+              "others: constant-size pyramid",
+              kMutedText, 11);
+}
+
+} // namespace
+
+void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOptions& options) {
+  float width = 0, height = 0;
+  scene.Viewer().GetGraphicSize(width, height);
+  Canvas canvas(static_cast<int>(width), static_cast<int>(height));
+  canvas.Fill(kBackground);
+  const Projector projector(scene.Viewer(), canvas);
+
+  Draw(canvas, projector, ProductPrimitives(scene));
+  const ORX3DViewpoint& viewpoint = scene.Viewer().GetMain3DViewpoint();
+  for (const ORXRep* pRep : scene.Viewer().GetReps())
+    if (pRep) Draw(canvas, projector, CollectPrimitives(*pRep, &viewpoint));
+
+  if (options.labels) {
+    DrawLabels(canvas, projector, scene);
+    DrawCaption(canvas, scene, options.title);
+  }
+  canvas.WritePng(path);
+}
+
+} // namespace orxcam

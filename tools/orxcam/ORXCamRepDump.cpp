@@ -1,0 +1,133 @@
+#include "ORXCamRepDump.h"
+#include "ORXCamGeometry.h"
+#include "ORXCamJson.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace orxcam {
+
+namespace {
+
+// Single-precision points, rounded to the micrometre so that the file reads well.
+nlohmann::ordered_json Point(const ORXMathPointf& p) {
+  auto round = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
+  return nlohmann::ordered_json::array({round(p.x), round(p.y), round(p.z)});
+}
+
+std::string Word(std::uint32_t w) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(w));
+  return text;
+}
+
+void Count(const ORXRep& rep, std::map<std::string, int>& counts) {
+  ++counts[rep.GetKind()];
+  if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep))
+    for (const ORXRep* pChild : pBag->GetChildren())
+      if (pChild) Count(*pChild, counts);
+}
+
+} // namespace
+
+nlohmann::ordered_json DumpRep(const ORXRep& rep) {
+  nlohmann::ordered_json node = {{"kind", rep.GetKind()}, {"shown", rep.IsShown()}};
+  if (rep.HasColor()) node["colour"] = rep.GetColor();
+  node["inheritanceMode"] = rep.GetInheritanceMode();
+
+  if (auto* pPoint = dynamic_cast<const ORX3DPointRep*>(&rep)) {
+    node["symbol"] = pPoint->GetSymbol();
+    node["points"] = nlohmann::ordered_json::array({Point(pPoint->GetPoint())});
+  } else if (auto* pLine = dynamic_cast<const ORX3DLineRep*>(&rep)) {
+    node["points"] =
+        nlohmann::ordered_json::array({Point(pLine->GetStart()), Point(pLine->GetEnd())});
+  } else if (auto* pCustom = dynamic_cast<const ORX3DCustomRep*>(&rep)) {
+    nlohmann::ordered_json primitives = nlohmann::ordered_json::array();
+    for (const ORX3DCustomRep::Primitive& gp : pCustom->GetPrimitives()) {
+      nlohmann::ordered_json points = nlohmann::ordered_json::array();
+      for (const ORXMathPointf& p : gp.gp->GetPoints())
+        points.push_back(Point(p));
+      primitives.push_back(
+          {{"type", gp.gp->GetType()},
+           {"closed", gp.gp->IsClosed()},
+           {"points", points},
+           {"attributes", {Word(gp.attributes.words[0]), Word(gp.attributes.words[1])}}});
+    }
+    node["primitives"] = primitives;
+    node["boundingSphere"] = {
+        {"centre", Point(pCustom->GetBoundingCentre())},
+        {"radius",
+         std::round(static_cast<double>(pCustom->GetBoundingRadius()) * 1000.0) / 1000.0}};
+  } else if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep)) {
+    if (auto* pFixed = dynamic_cast<const ORX3DFixedSizeNodeGroupRep*>(&rep))
+      node["anchor"] = Point(pFixed->GetAnchor());
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (const ORXRep* pChild : pBag->GetChildren())
+      if (pChild) children.push_back(DumpRep(*pChild));
+    node["children"] = children;
+  }
+  return node;
+}
+
+nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title) {
+  float width = 0, height = 0;
+  scene.Viewer().GetGraphicSize(width, height);
+  nlohmann::ordered_json reps = nlohmann::ordered_json::array();
+  std::map<std::string, int> counts;
+  for (const ORXRep* pRep : scene.Viewer().GetReps()) {
+    if (!pRep) continue;
+    nlohmann::ordered_json node = DumpRep(*pRep);
+    // The cameras container's children are the camera symbols.
+    if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(pRep)) {
+      std::size_t i = 0;
+      for (const ORXRep* pChild : pBag->GetChildren()) {
+        if (!pChild) continue;
+        if (std::string owner = SymbolOwner(*pChild, scene); !owner.empty()) {
+          nlohmann::ordered_json named = {{"camera", owner}};
+          named.update(node["children"][i]);
+          node["children"][i] = named;
+        }
+        ++i;
+      }
+    }
+    Count(*pRep, counts);
+    reps.push_back(node);
+  }
+  return {{"scene", title},
+          {"viewer", {{"width", static_cast<int>(width)}, {"height", static_cast<int>(height)}}},
+          {"counts", counts},
+          {"reps", reps}};
+}
+
+// Indented JSON with each array of plain values (a point, a colour) on one line.
+std::string Compact(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t close = text.find_first_of("[]{}", i + 1);
+    if (text[i] == '[' && close != std::string::npos && text[close] == ']') {
+      bool inString = false;
+      for (std::size_t j = i; j <= close; ++j) {
+        const char c = text[j];
+        if (c == '"') inString = !inString;
+        if (!inString && (c == '\n' || c == ' ')) continue;
+        out += c;
+        if (!inString && c == ',') out += ' ';
+      }
+      i = close;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << Compact(DumpViewer(scene, title).dump(2)) << '\n';
+  out.close();
+  if (!out) throw Error("cannot write " + path);
+}
+
+} // namespace orxcam

@@ -1,0 +1,22 @@
+// The representation tree the module handed to the main viewer, as JSON: the integrator's view
+// of what the module produced.
+#pragma once
+
+#include "ORXHost/ORXHostScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace orxcam {
+
+// One rep and everything below it: kind, shown, colour (when it has one), inheritance mode,
+// points in world coordinates as the module gave them (fixed-size groups unscaled), the custom
+// primitives with their attribute words, children.
+nlohmann::ordered_json DumpRep(const ORXRep& rep);
+// The viewer's reps, each camera symbol named by its camera, and a count of reps by kind.
+nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title);
+// Throws Error when the file cannot be written.
+void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title);
+
+} // namespace orxcam

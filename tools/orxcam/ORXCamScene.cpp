@@ -1,0 +1,263 @@
+#include "ORXCamScene.h"
+#include "ORXCamJson.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace orxcam {
+
+namespace {
+
+// Millimetres; the product stands on z = 0. Cam1 (perspective) is selected and shows its full
+// symbol, Cam2 (parallel) and Cam3 (perspective) their pyramids; the session then selects the
+// parallel camera, then all three, then edits Cam1 as a double-click does, which brings the main
+// viewer to Cam1's view, and draws what the viewer shows then.
+const char* const kDefaultScene = R"({
+  "viewer": {
+    "width": 800,
+    "height": 600,
+    "viewpoint": {
+      "origin": [-1900, -8200, 4300],
+      "target": [250, 0, 450],
+      "up": [0, 0, 1],
+      "viewAngle": 20,
+      "projection": "perspective"
+    }
+  },
+  "boxes": [
+    {"min": [-700, -450, 0], "max": [700, 450, 80]},
+    {"min": [-500, -300, 80], "max": [-100, 100, 480]},
+    {"min": [150, -200, 80], "max": [450, 100, 880]}
+  ],
+  "cameras": [
+    {"name": "Cam1", "origin": [-2400, -2900, 1300], "target": [-100, 0, 400], "up": [0, 0, 1],
+     "viewAngle": 12, "projection": "perspective", "zoom": 1, "selected": true},
+    {"name": "Cam2", "origin": [2700, -1900, 1000], "target": [300, 0, 450], "up": [0, 0, 1],
+     "viewAngle": 15, "projection": "parallel", "zoom": 1, "selected": false},
+    {"name": "Cam3", "origin": [400, 2900, 1700], "target": [0, 0, 400], "up": [0, 0, 1],
+     "viewAngle": 18, "projection": "perspective", "zoom": 1, "selected": false}
+  ],
+  "session": [
+    {"step": "select", "cameras": ["Cam2"]},
+    {"step": "render", "output": "session-cam2-selected.png"},
+    {"step": "select", "cameras": ["Cam1", "Cam2", "Cam3"]},
+    {"step": "render", "output": "session-all-selected.png"},
+    {"step": "dump-reps", "output": "session-all-selected-reps.json"},
+    {"step": "edit", "camera": "Cam1"},
+    {"step": "render", "output": "session-through-cam1.png"}
+  ]
+}
+)";
+
+const std::vector<std::pair<std::string, int>> kCameraProjections = {{"perspective", 0},
+                                                                     {"parallel", 1}};
+
+// Up must give a direction across the line of sight.
+void CheckUp(const ORXMathPoint& origin, const ORXMathPoint& target, const ORXMathDirection& up,
+             const std::string& targetPath, const std::string& upPath) {
+  if (origin == target) throw InputError(targetPath, "must differ from origin");
+  const ORXMathDirection sight = (target - origin).Normalized();
+  if (up.Norm() == 0 || up.Normalized().Cross(sight).Norm() < 1e-9)
+    throw InputError(upPath, "must not be zero or along the line of sight (origin to target)");
+}
+
+CameraDesc ParseCamera(const nlohmann::json& value, const std::string& path) {
+  Fields f(value, path);
+  CameraDesc c;
+  c.name = f.String("name");
+  if (c.name.empty()) throw InputError(f.PathOf("name"), "must not be empty");
+  c.origin = f.Vector("origin");
+  c.target = f.Vector("target");
+  c.up = f.Vector("up", c.up);
+  CheckUp(c.origin, c.target, c.up, f.PathOf("target"), f.PathOf("up"));
+  c.viewAngle = f.NumberBetween("viewAngle", c.viewAngle, 0, 90, "degrees");
+  c.projection = f.Choice("projection", kCameraProjections, c.projection);
+  c.zoom = f.Number("zoom", c.zoom);
+  if (c.zoom <= 0) throw InputError(f.PathOf("zoom"), "must be above 0, got " + Describe(c.zoom));
+  c.selected = f.Bool("selected", c.selected);
+  c.active = f.Bool("active", c.active);
+  f.Finish();
+  return c;
+}
+
+ViewpointDesc ParseViewpoint(const nlohmann::json& value, const std::string& path) {
+  Fields f(value, path);
+  ViewpointDesc v;
+  v.origin = f.Vector("origin");
+  v.target = f.Vector("target");
+  v.up = f.Vector("up", v.up);
+  CheckUp(v.origin, v.target, v.up, f.PathOf("target"), f.PathOf("up"));
+  v.viewAngle = f.NumberBetween("viewAngle", v.viewAngle, 0, 90, "degrees");
+  v.parallel = f.Choice("projection", kCameraProjections, 0) == 1;
+  v.zoom = f.Number("zoom", v.zoom);
+  if (v.zoom <= 0) throw InputError(f.PathOf("zoom"), "must be above 0, got " + Describe(v.zoom));
+  f.Finish();
+  return v;
+}
+
+ORXBox ParseBox(const nlohmann::json& value, const std::string& path) {
+  Fields f(value, path);
+  ORXBox box{f.Vector("min"), f.Vector("max")};
+  if (box.max.x < box.min.x || box.max.y < box.min.y || box.max.z < box.min.z)
+    throw InputError(f.PathOf("max"), "must not be below min on any axis");
+  f.Finish();
+  return box;
+}
+
+// Line and column of a byte offset, for messages about the text itself.
+std::string Position(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
+  const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+  const std::size_t column = start == std::string::npos ? offset + 1 : offset - start;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+} // namespace
+
+const char* DefaultSceneText() { return kDefaultScene; }
+
+SceneDesc ParseScene(const nlohmann::json& value) {
+  Fields f(value, "");
+  SceneDesc scene;
+  if (f.Has("viewer")) {
+    Fields viewer(value["viewer"], "viewer");
+    scene.width = viewer.Integer("width", scene.width, 16, 8192, "pixels");
+    scene.height = viewer.Integer("height", scene.height, 16, 8192, "pixels");
+    if (viewer.Has("viewpoint"))
+      scene.viewpoint = ParseViewpoint(value["viewer"]["viewpoint"], viewer.PathOf("viewpoint"));
+    viewer.Finish();
+  }
+  const nlohmann::json& boxes = f.Array("boxes");
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    scene.boxes.push_back(ParseBox(boxes[i], Index("boxes", i)));
+
+  const nlohmann::json& cameras = f.Array("cameras");
+  std::set<std::string> names;
+  std::string active; // the camera looked through, when one is
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const std::string path = Index("cameras", i);
+    scene.cameras.push_back(ParseCamera(cameras[i], path));
+    const CameraDesc& c = scene.cameras.back();
+    if (!names.insert(c.name).second)
+      throw InputError(path + ".name", "another camera is already named \"" + c.name + "\"");
+    if (c.active && !active.empty())
+      throw InputError(path + ".active",
+                       "only one camera can be looked through, and " + active + " is");
+    if (c.active) active = c.name;
+  }
+  // Steps are checked when the session runs; here only that it is a list.
+  scene.session = f.Array("session");
+  f.Finish();
+  return scene;
+}
+
+SceneDesc ParseSceneText(const std::string& text) {
+  nlohmann::json value;
+  try {
+    value = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The library's text after its "[json.exception...] parse error at line l, column c: ".
+    std::string why = e.what();
+    if (const std::size_t colon = why.find(": "); colon != std::string::npos)
+      why = why.substr(colon + 2);
+    throw InputError("", "not valid JSON at " + Position(text, e.byte == 0 ? 0 : e.byte - 1) +
+                             ": " + why);
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number too large for a double ("1e400"): find it to say where.
+    std::string why = e.what();
+    const std::size_t quote = why.find('\'');
+    std::string where;
+    if (quote != std::string::npos) {
+      const std::string number = why.substr(quote + 1, why.rfind('\'') - quote - 1);
+      if (const std::size_t at = text.find(number); at != std::string::npos)
+        where = " at " + Position(text, at);
+      throw InputError("",
+                       "number " + number + where + " is out of range (numbers must be finite)");
+    }
+    throw InputError("", why);
+  }
+  return ParseScene(value);
+}
+
+SceneDesc ReadSceneFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw InputError("", std::string("cannot read the scene file: ") + std::strerror(errno));
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw InputError("", "cannot read the scene file");
+  return ParseSceneText(text.str());
+}
+
+ViewpointDesc ChooseViewpoint(const SceneDesc& scene) {
+  if (scene.viewpoint) return *scene.viewpoint;
+  // A sphere around every box corner, camera eye and target, seen whole from the front left.
+  std::vector<ORXMathPoint> points;
+  for (const ORXBox& b : scene.boxes) {
+    points.push_back(b.min);
+    points.push_back(b.max);
+  }
+  for (const CameraDesc& c : scene.cameras) {
+    points.push_back(c.origin);
+    points.push_back(c.target);
+  }
+  ORXMathPoint lo{-500, -500, -500}, hi{500, 500, 500};
+  if (!points.empty()) lo = hi = points.front();
+  for (const ORXMathPoint& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  const ORXMathPoint centre = (lo + hi) * 0.5;
+  const double radius = std::max(hi.DistanceTo(lo) * 0.5, 100.0);
+  ViewpointDesc v;
+  v.viewAngle = 20;
+  const double distance = 1.15 * radius / std::sin(v.viewAngle * ORXDegreeToRadian);
+  v.target = centre;
+  v.origin = centre + ORXMathDirection{-0.35, -1.0, 0.55}.Normalized() * distance;
+  return v;
+}
+
+void BuildScene(ORXHostScene& host, const SceneDesc& scene) {
+  for (const ORXBox& box : scene.boxes)
+    host.Product().AddBox(box);
+
+  std::vector<ORXHostCamera*> selected;
+  for (const CameraDesc& c : scene.cameras) {
+    ORXCameraState state;
+    state.name = c.name;
+    state.origin = c.origin;
+    state.target = c.target;
+    state.sight = (c.target - c.origin).Normalized();
+    // The host keeps a camera's up across its sight, as a unit vector.
+    state.up = (c.up - state.sight * c.up.Dot(state.sight)).Normalized();
+    state.projection = c.projection;
+    state.viewAngle = c.viewAngle;
+    state.zoom = c.zoom;
+    state.focusDistance = c.origin.DistanceTo(c.target);
+    state.selectState = c.selected ? 1 : 0;
+    ORXHostCamera* pCamera = host.AddCamera(state);
+    if (c.selected) selected.push_back(pCamera);
+    if (c.active) host.Environment().SetActiveCamera(pCamera, 0);
+  }
+  host.Select(selected);
+
+  host.Viewer().SetGraphicSize(static_cast<float>(scene.width), static_cast<float>(scene.height));
+  const ViewpointDesc v = ChooseViewpoint(scene);
+  ORX3DViewpoint& viewpoint = host.Viewer().GetMain3DViewpoint();
+  viewpoint.BeginUpdate();
+  viewpoint.SetOrigin(ORXMathPointf(v.origin));
+  viewpoint.SetSightDirection(ORXMathDirectionf((v.target - v.origin).Normalized()),
+                              ORXMathDirectionf(v.up.Normalized()));
+  viewpoint.SetFocus(static_cast<float>(v.origin.DistanceTo(v.target)));
+  viewpoint.SetAngle(static_cast<float>(v.viewAngle));
+  viewpoint.SetProjectionType(v.parallel ? ORX3DViewpoint::CYLINDRIC : ORX3DViewpoint::CONIC);
+  viewpoint.SetZoom(static_cast<float>(v.zoom));
+  viewpoint.EndUpdate(1);
+}
+
+} // namespace orxcam

@@ -1,0 +1,92 @@
+#include "ORXCamSteps.h"
+
+#include "ORXEvents/ORXIModelEvents.h"
+#include "ORXEvents/ORXNotification.h"
+
+namespace orxcam {
+
+// The groups of steps: one declaration and one call per group, side by side.
+void AddStepsBasic(StepTable& table);
+void AddStepsView(StepTable& table);
+
+const StepTable& Steps() {
+  static const StepTable table = [] {
+    StepTable t;
+    AddStepsBasic(t);
+    AddStepsView(t);
+    return t;
+  }();
+  return table;
+}
+
+void MakeParentDirectory(const std::string& file) {
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  std::error_code error;
+  if (!parent.empty()) std::filesystem::create_directories(parent, error);
+  if (error) throw Error("cannot make the directory " + parent.string() + ": " + error.message());
+}
+
+std::string Session::OutputPath(Fields& step) const {
+  const std::string name = step.String("output");
+  const std::filesystem::path path(name);
+  bool escapes = name.empty() || path.is_absolute() || path.has_root_name();
+  for (const std::filesystem::path& part : path)
+    escapes = escapes || part == "..";
+  if (escapes)
+    throw InputError(step.PathOf("output"),
+                     "must be a file name inside the output directory (relative, without \"..\"), "
+                     "got \"" +
+                         name + "\"");
+  const std::string full = (outputDir / path).string();
+  MakeParentDirectory(full);
+  return full;
+}
+
+ORXHostCamera& Session::Camera(const std::string& name, const std::string& fieldPath) const {
+  if (ORXHostCamera* pCamera = scene.FindCamera(name)) return *pCamera;
+  std::string known;
+  for (const ORXSp<ORXHostCamera>& sp : scene.CameraList())
+    known += (known.empty() ? "" : ", ") + sp->GetObjectName();
+  throw InputError(fieldPath, "no camera named \"" + name +
+                                  "\" (cameras: " + (known.empty() ? "none" : known) + ")");
+}
+
+void Session::NotifyChanged(ORXHostCamera& camera, const ORXIID& iid) const {
+  ORXHostFrame::Get().Call([&] {
+    ORXBaseUnknown* pObject = static_cast<ORXComponent*>(&camera);
+    ORXSp<ORXNotification> spModify = ORXMakeAs<ORXNotification, ORXModify>(pObject, iid, 1);
+    if (ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(pObject))
+      spEvents->Dispatch(spModify.get());
+  });
+}
+
+void Session::Report(const std::string& kind, const std::string& what) const {
+  out << "orxcam: " << stepPath << ' ' << kind << ": " << what << '\n';
+}
+
+void CheckStepKinds(const nlohmann::json& steps) {
+  const StepTable& table = Steps();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Fields step(steps[i], Index("session", i));
+    const std::string kind = step.String("step");
+    if (table.contains(kind)) continue;
+    std::string known;
+    for (const auto& [name, handler] : table)
+      known += (known.empty() ? "" : ", ") + name;
+    throw InputError(step.PathOf("step"), "unknown step \"" + kind + "\" (steps: " + known + ")");
+  }
+}
+
+void RunSession(Session& session, const nlohmann::json& steps) {
+  const StepTable& table = Steps();
+  CheckStepKinds(steps);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Fields step(steps[i], Index("session", i));
+    session.stepPath = step.Path();
+    table.find(step.String("step"))->second(session, step);
+    step.Finish();
+  }
+  session.stepPath.clear();
+}
+
+} // namespace orxcam

@@ -1,0 +1,64 @@
+// Session steps: the user steps a scene file lists under "session", run in order once the scene
+// is built and its outputs written, e.g.
+//   "session": [{"step": "select", "cameras": ["Cam2"]}, {"step": "render", "output": "after.png"}]
+//
+// Adding steps (each group of steps lives in a file of its own):
+//  1. Write tools/orxcam/ORXCamSteps<Group>.cpp (CMake picks it up) with one handler per step
+//     kind, void(Session&, Fields& step). Read the step's fields through `step` (typed reads
+//     whose errors name the field, e.g. "session[2].cameras[0]"); the runner rejects any field
+//     the handler did not read. Throw InputError for bad input and Error for a failed run, find
+//     cameras with Session::Camera, tell the module about a camera's change with
+//     Session::NotifyChanged, and say what the step did with Session::Report.
+//  2. In that file define void AddSteps<Group>(StepTable& table), which adds one row per kind:
+//     table.emplace("kind", Handler);
+//  3. Add the group in ORXCamSteps.cpp, in the list of groups (its declaration and its call sit
+//     side by side there), and describe the new steps in the README's "Using orxcam".
+// Step kinds are checked before the first step runs; a step's own fields when it runs.
+#pragma once
+
+#include "ORXCamJson.h"
+#include "ORXHost/ORXHostScene.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace orxcam {
+
+// What a step works on.
+struct Session {
+  ORXHostScene& scene;
+  std::string title;               // the scene's name in pictures and dumps
+  std::filesystem::path outputDir; // where the steps' outputs go (the directory of --output)
+  bool labels = true;              // pictures get names and a caption unless a step says
+  std::ostream& out;
+  std::string stepPath; // "session[2]" while a step runs
+
+  // The step's "output" file: a relative path inside the output directory (no absolute path,
+  // no ".."); its directory is made when missing.
+  std::string OutputPath(Fields& step) const;
+  // The camera of that name, or InputError on the field that named it.
+  ORXHostCamera& Camera(const std::string& name, const std::string& fieldPath) const;
+  // The host's model event for a camera changed through the interface iid (an ORXModify with
+  // flag 1 dispatched on its ORXIModelEvents): its visualization rebuilds the symbol.
+  void NotifyChanged(ORXHostCamera& camera, const ORXIID& iid) const;
+  // One line on the output: "orxcam: session[2] render: <what>".
+  void Report(const std::string& kind, const std::string& what) const;
+};
+
+// Makes the directory that will hold the file, when missing; Error when it cannot.
+void MakeParentDirectory(const std::string& file);
+
+using StepHandler = std::function<void(Session&, Fields& step)>;
+using StepTable = std::map<std::string, StepHandler, std::less<>>;
+
+// Every step kind, from every group.
+const StepTable& Steps();
+// Fails on the first step that is not an object or names no known kind.
+void CheckStepKinds(const nlohmann::json& steps);
+// Runs the steps (a JSON array) in order; the first failure stops the session.
+void RunSession(Session& session, const nlohmann::json& steps);
+
+} // namespace orxcam

@@ -1,0 +1,183 @@
+#include "ORXCamTool.h"
+#include "ORXCamGeometry.h"
+#include "ORXCamGltf.h"
+#include "ORXCamPicture.h"
+#include "ORXCamRepDump.h"
+#include "ORXCamScene.h"
+#include "ORXCamSteps.h"
+
+#include "ORXHost/ORXDictionary.h"
+#include "ORXHost/ORXHostRecorder.h"
+
+#include <map>
+
+namespace orxcam {
+
+namespace {
+
+// The module registered in the host's dictionary for the run, and forgotten after it. A module
+// that the process already registered is used as it is.
+class ModuleLoad {
+public:
+  explicit ModuleLoad(const std::string& path) {
+    ORXDictionary& dictionary = ORXDictionary::Get();
+    if (!dictionary.GetRows().empty()) {
+      _message =
+          "using the module already registered (" + dictionary.GetRows().front().module + ")";
+      return;
+    }
+    const ORXLoadResult result = dictionary.LoadModule(path);
+    if (result.status != ORXLoadStatus::Loaded) throw Error(result.message);
+    _loaded = true;
+    _message = result.message + " from " + path;
+  }
+  ~ModuleLoad() {
+    if (_loaded) ORXDictionary::Get().Clear();
+  }
+  ModuleLoad(const ModuleLoad&) = delete;
+  ModuleLoad& operator=(const ModuleLoad&) = delete;
+  const std::string& Message() const { return _message; }
+
+private:
+  bool _loaded = false;
+  std::string _message;
+};
+
+std::string Describe(const SceneDesc& desc) {
+  std::string selected, active;
+  for (const CameraDesc& c : desc.cameras) {
+    if (c.selected) selected += (selected.empty() ? "" : ", ") + c.name;
+    if (c.active) active = c.name;
+  }
+  std::string text = std::to_string(desc.boxes.size()) + " boxes, " +
+                     std::to_string(desc.cameras.size()) +
+                     " cameras (selected: " + (selected.empty() ? "none" : selected) +
+                     "; looked through: " + (active.empty() ? "none" : active) + "), main viewer " +
+                     std::to_string(desc.width) + "x" + std::to_string(desc.height);
+  if (!desc.viewpoint) text += " framing the whole scene";
+  return text;
+}
+
+void CountReps(const ORXRep& rep, std::map<std::string, int>& counts) {
+  ++counts[rep.GetKind()];
+  if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep))
+    for (const ORXRep* pChild : pBag->GetChildren())
+      if (pChild) CountReps(*pChild, counts);
+}
+
+std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
+  std::string owners;
+  std::size_t symbols = 0;
+  if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep))
+    for (const ORXRep* pChild : pBag->GetChildren()) {
+      if (!pChild) continue;
+      ++symbols;
+      const std::string owner = SymbolOwner(*pChild, scene);
+      owners += (owners.empty() ? "" : ", ") + (owner.empty() ? std::string("empty") : owner);
+    }
+  std::map<std::string, int> counts;
+  CountReps(rep, counts);
+  std::string kinds;
+  for (const auto& [kind, n] : counts)
+    kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + kind;
+  return std::to_string(symbols) + " camera symbols (" + owners + "); " + kinds;
+}
+
+// What the module reported to the host during the run.
+void ReportModuleFaults(std::ostream& err) {
+  const ORXHostRecorder& recorder = ORXHostRecorder::Get();
+  for (const ORXRecordedFatal& f : recorder.fatals)
+    err << "orxcam: warning: the module reported a broken host contract: " << f.expression << " ("
+        << f.file << ":" << f.line << ")\n";
+  for (const std::string& name : recorder.nullHandles)
+    err << "orxcam: warning: the module used a null " << name << " handle\n";
+}
+
+} // namespace
+
+std::string DefaultModulePath() { return ORXCAM_DEFAULT_MODULE; }
+
+void Configure(CLI::App& app, Args& args) {
+  app.description("orxcam: shows what the camera module ORXCamView makes of a scene. It loads the "
+                  "module into the reference host, builds the scene, asks the module for the "
+                  "cameras' 3D representations as the host's visualization does, and draws the "
+                  "main viewer.");
+  app.add_option("--scene", args.scene,
+                 "Scene file (JSON) to show instead of the embedded default scene; "
+                 "--print-default-scene prints a complete one");
+  app.add_option("-o,--output", args.output,
+                 "Picture of the main viewer (PNG); the outputs of session steps go to its "
+                 "directory")
+      ->capture_default_str();
+  app.add_option("--dump-reps", args.dumpReps,
+                 "Also write the representation tree the module handed over (JSON): kinds, "
+                 "children, points, colours, attributes");
+  app.add_option("--export", args.exportGltf,
+                 "Also write the picture's line geometry as a glTF 2.0 file (.gltf)");
+  app.add_option("--module", args.module, "The camera module plug-in to load")
+      ->capture_default_str();
+  app.add_flag_callback(
+      "--no-labels", [&args] { args.labels = false; },
+      "Draw the scene only: no camera names, caption or legend");
+  app.add_flag("--print-default-scene", args.printDefaultScene,
+               "Print the embedded default scene (a complete scene file, with its session) "
+               "and exit");
+  std::string steps;
+  for (const auto& [name, handler] : Steps())
+    steps += (steps.empty() ? "" : ", ") + name;
+  app.footer("Session steps (the \"session\" list of a scene file): " + steps +
+             ".\nExit status: 0 done; 1 failed run (one line on stderr names the input and the "
+             "reason); other codes for command-line errors.");
+}
+
+int Run(const Args& args, std::ostream& out, std::ostream& err) {
+  const std::string title = args.scene.empty() ? "default scene" : args.scene;
+  try {
+    if (args.printDefaultScene) {
+      out << DefaultSceneText();
+      return 0;
+    }
+    const SceneDesc desc =
+        args.scene.empty() ? ParseSceneText(DefaultSceneText()) : ReadSceneFile(args.scene);
+    // A misspelt step kind stops the run before anything is loaded or written.
+    CheckStepKinds(desc.session);
+    ORXHostRecorder::Get().Clear();
+    ModuleLoad module(args.module);
+    out << "orxcam: " << module.Message() << '\n';
+
+    ORXHostScene scene;
+    BuildScene(scene, desc);
+    out << "orxcam: scene " << title << ": " << Describe(desc) << '\n';
+    ORXRep* pRep = scene.ShowCameras();
+    if (!pRep) throw Error("the module gave no representation for the cameras container");
+    out << "orxcam: the module's representation of the cameras container: "
+        << DescribeRep(*pRep, scene) << '\n';
+
+    for (const std::string* pPath : {&args.output, &args.dumpReps, &args.exportGltf})
+      if (!pPath->empty()) MakeParentDirectory(*pPath);
+    WritePicture(scene, args.output, {title, args.labels});
+    out << "orxcam: wrote the picture of the main viewer to " << args.output << '\n';
+    if (!args.dumpReps.empty()) {
+      WriteRepDump(scene, args.dumpReps, title);
+      out << "orxcam: wrote the representation tree to " << args.dumpReps << '\n';
+    }
+    if (!args.exportGltf.empty()) {
+      WriteGltf(scene, args.exportGltf, title);
+      out << "orxcam: wrote the line geometry as glTF to " << args.exportGltf << '\n';
+    }
+
+    Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
+                    args.labels, out,   {}};
+    RunSession(session, desc.session);
+    ReportModuleFaults(err);
+  } catch (const InputError& e) {
+    err << "orxcam: " << title << ": " << e.what() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    err << "orxcam: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+} // namespace orxcam

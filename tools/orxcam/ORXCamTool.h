@@ -1,0 +1,31 @@
+// orxcam, the reference application: loads the camera module as a plug-in into the reference
+// host, builds a scene (the embedded default or a scene file), shows the cameras container in
+// the main viewer as the host's visualization does, and writes what the module produced: a
+// picture, the representation tree, a glTF file; then runs the scene's session steps.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+
+namespace orxcam {
+
+// The module built beside this tool.
+std::string DefaultModulePath();
+
+struct Args {
+  std::string scene;                 // empty: the embedded default scene
+  std::string output = "orxcam.png"; // the picture; its directory takes the steps' outputs
+  std::string dumpReps;              // empty: no dump
+  std::string exportGltf;            // empty: no export
+  std::string module = DefaultModulePath();
+  bool labels = true;
+  bool printDefaultScene = false;
+};
+
+void Configure(CLI::App& app, Args& args);
+// The whole run; 0 when done, 1 after one line on err naming the bad input or what failed.
+int Run(const Args& args, std::ostream& out = std::cout, std::ostream& err = std::cerr);
+
+} // namespace orxcam
