@@ -8,12 +8,14 @@ namespace orxcam {
 // The groups of steps: one declaration and one call per group, side by side.
 void AddStepsBasic(StepTable& table);
 void AddStepsView(StepTable& table);
+void AddStepsTree(StepTable& table);
 
 const StepTable& Steps() {
   static const StepTable table = [] {
     StepTable t;
     AddStepsBasic(t);
     AddStepsView(t);
+    AddStepsTree(t);
     return t;
   }();
   return table;

@@ -104,17 +104,22 @@ void Configure(CLI::App& app, Args& args) {
                   "main viewer.");
   app.add_option("--scene", args.scene,
                  "Scene file (JSON) to show instead of the embedded default scene; "
-                 "--print-default-scene prints a complete one");
+                 "--print-default-scene prints a complete one")
+      ->type_name("FILE");
   app.add_option("-o,--output", args.output,
                  "Picture of the main viewer (PNG); the outputs of session steps go to its "
                  "directory")
+      ->type_name("FILE")
       ->capture_default_str();
   app.add_option("--dump-reps", args.dumpReps,
                  "Also write the representation tree the module handed over (JSON): kinds, "
-                 "children, points, colours, attributes");
+                 "children, points, colours, attributes")
+      ->type_name("FILE");
   app.add_option("--export", args.exportGltf,
-                 "Also write the picture's line geometry as a glTF 2.0 file (.gltf)");
+                 "Also write the picture's line geometry as a glTF 2.0 file (.gltf)")
+      ->type_name("FILE");
   app.add_option("--module", args.module, "The camera module plug-in to load")
+      ->type_name("PATH")
       ->capture_default_str();
   app.add_flag_callback(
       "--no-labels", [&args] { args.labels = false; },
