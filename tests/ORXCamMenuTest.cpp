@@ -118,11 +118,11 @@ const std::string Unlock = "  ORXCmdStarter ORXCamSwitchLockedCmdStr -> ORXCamTo
                            "\"Unlock\" I_CameraUnlock_22x22";
 const std::string FromView =
     "  ORXCmdStarter ORXRscCameraAutoUpdateCmdStr -> ORXNavigation4DUpdateCameraFromView "
-    "\"ORXNavigation4DUpdateCameraFromView\" I_RscLightFromView (ORXCamCheckCmdHeader)";
+    "\"Update From View\" I_RscLightFromView (ORXCamCheckCmdHeader)";
 const std::string Focal =
-    "  ORXCmdStarter ORXRscCameraFocalCmdStr -> ViewAngle \"ViewAngle\" I_RscCamFocal";
+    "  ORXCmdStarter ORXRscCameraFocalCmdStr -> ViewAngle \"Focal Length\" I_RscCamFocal";
 const std::string Manipulator = "  ORXCmdStarter ORXRscCameraVoodooCmdStr -> VoodooManipulator2 "
-                                "\"VoodooManipulator2\"";
+                                "\"Manipulator\"";
 const std::string Initial = "ORXCmdContainer ContextualMenu";
 const std::vector<std::string> EmptyMenu{"ORXCmdContainer EditorMenu"};
 

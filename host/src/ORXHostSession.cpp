@@ -22,9 +22,11 @@ ORXHostPrdOccurrence* ORXHostSession::MakeUIActive(ORXHostContainer* pCameras) {
 }
 
 ORXCommandHeader& ORXHostSession::AddHeader(const std::string& name,
-                                            const std::string& commandName) {
+                                            const std::string& commandName,
+                                            const std::string& title) {
   auto& spHeader = _headers[name];
   spHeader = std::make_unique<ORXCommandHeader>(name, commandName);
+  if (!title.empty()) spHeader->SetTitle(ORXUnicodeString(title));
   return *spHeader;
 }
 
@@ -62,9 +64,10 @@ void ORXHostSession::Reset() {
   AddHeader("Properties", "Properties");
   AddHeader("ORXCamToggleActiveModeCmd", "ORXCamToggleActiveModeCmd");
   AddHeader("ORXCamToggleLockedCmd", "ORXCamToggleLockedCmd");
-  AddHeader("ORXNavigation4DUpdateCameraFromView", "ORXNavigation4DUpdateCameraFromView");
-  AddHeader("ViewAngle", "ViewAngle");
-  AddHeader("VoodooManipulator2", "VoodooManipulator2");
+  AddHeader("ORXNavigation4DUpdateCameraFromView", "ORXNavigation4DUpdateCameraFromView",
+            "Update From View");
+  AddHeader("ViewAngle", "ViewAngle", "Focal Length");
+  AddHeader("VoodooManipulator2", "VoodooManipulator2", "Manipulator");
   _messages.clear();
   SetMessage("ORXCam", "CameraTree", "Cameras");
   SetMessage("ORXCamToggleActiveModeCmd", "Activate", "Look Through");

@@ -122,11 +122,15 @@ void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene)
     const auto target = projector.Point(ORXMathPointf(state.target));
     const bool left = target && target->x > pixel->x;
     const bool below = target && target->y < pixel->y;
-    const double x = left ? pixel->x - 10 - width : pixel->x + 10;
-    const double y = below ? pixel->y + 18 : pixel->y - 8;
-    canvas.Text({std::clamp(x, 6.0, std::max(6.0, canvas.Width() - 6 - width)),
-                 std::clamp(y, 56.0, canvas.Height() - 60.0)},
-                text, kText, 12, true);
+    double x = left ? pixel->x - 10 - width : pixel->x + 10;
+    double y = below ? pixel->y + 18 : pixel->y - 8;
+    // No room on that side: clear of the symbol vertically, away from the target (a pyramid
+    // reaches 7% of the height from its apex).
+    const double room = std::clamp(x, 6.0, std::max(6.0, canvas.Width() - 6 - width));
+    if (room != x)
+      y = below ? pixel->y + 0.08 * canvas.Height() + 12 : pixel->y - 0.08 * canvas.Height();
+    x = room;
+    canvas.Text({x, std::clamp(y, 56.0, canvas.Height() - 60.0)}, text, kText, 12, true);
   }
 }
 

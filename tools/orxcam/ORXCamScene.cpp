@@ -15,8 +15,10 @@ namespace {
 
 // Millimetres; the product stands on z = 0. Cam1 (perspective) is selected and shows its full
 // symbol, Cam2 (parallel) and Cam3 (perspective) their pyramids; the session then selects the
-// parallel camera, then all three, then edits Cam1 as a double-click does, which brings the main
-// viewer to Cam1's view, and draws what the viewer shows then.
+// parallel camera, then all three; opens Cam3's contextual menu among the three selected, looks
+// through Cam3 alone (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1, prints the
+// tree and Cam1's menu and draws that; then edits Cam1 as a double-click does, which brings the
+// main viewer to Cam1's view, and draws what the viewer shows then.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
@@ -48,6 +50,16 @@ const char* const kDefaultScene = R"({
     {"step": "select", "cameras": ["Cam1", "Cam2", "Cam3"]},
     {"step": "render", "output": "session-all-selected.png"},
     {"step": "dump-reps", "output": "session-all-selected-reps.json"},
+    {"step": "menu", "camera": "Cam3"},
+    {"step": "select", "cameras": ["Cam3"]},
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
+    {"step": "hide", "camera": "Cam2"},
+    {"step": "hide", "camera": "Cam3"},
+    {"step": "select", "cameras": ["Cam1"]},
+    {"step": "command", "name": "ORXCamToggleLockedCmd"},
+    {"step": "tree"},
+    {"step": "menu", "camera": "Cam1"},
+    {"step": "render", "output": "session-cam3-looked-through-cam2-hidden.png"},
     {"step": "edit", "camera": "Cam1"},
     {"step": "render", "output": "session-through-cam1.png"}
   ]

@@ -13,8 +13,6 @@
 #include "ORXHost/ORXHostVisProperties.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 
 namespace orxcam {
 
@@ -41,6 +39,15 @@ std::vector<std::string> SelectionNames(Session& session) {
     names.push_back(pCamera ? pCamera->GetObjectName() : "something else");
   }
   return names;
+}
+
+// The text padded to a width in characters (UTF-8: the branches of the tree take one each).
+std::string Pad(const std::string& text, std::size_t width) {
+  const auto characters =
+      static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      }));
+  return text + std::string(characters < width ? width - characters : 1, ' ');
 }
 
 bool IsActive(Session& session, ORXHostCamera& camera) {
@@ -133,10 +140,8 @@ void Tree(Session& session, Fields&) {
                                          ? pNode->GetNavigInstance()->GetReference()->GetComponent()
                                          : nullptr);
     if (pObject && pObject->GetShow() == ORXNoShowAttr) marks += "  (hidden)";
-    std::ostringstream line;
-    line << "    " << std::left << std::setw(24) << (prefix + pNode->GetText().ConvertToStdString())
-         << " [" << pNode->GetIconName().ConvertToStdString() << "]" << marks;
-    session.out << line.str() << '\n';
+    session.out << "    " << Pad(prefix + pNode->GetText().ConvertToStdString(), 20) << "["
+                << pNode->GetIconName().ConvertToStdString() << "]" << marks << '\n';
   }
 }
 
@@ -146,15 +151,14 @@ std::string DescribeEntry(ORXCmdAccess& entry) {
   const std::string& headerName = entry.GetCommandHeaderName();
   ORXCommandHeader* pHeader =
       headerName.empty() ? nullptr : ORXCommandHeader::GetHeaderFromList(headerName, 0);
-  std::ostringstream line;
-  line << "    " << std::left << std::setw(24)
-       << (pHeader ? pHeader->GetTitle().ConvertToStdString() : entry.GetName()) << ' '
-       << std::setw(22) << (pHeader ? pHeader->GetIconName() : std::string()) << " starts "
-       << (headerName.empty() ? std::string("nothing") : headerName);
-  if (!pHeader && !headerName.empty()) line << " (the host has no header for it)";
+  std::string line = "    " +
+                     Pad(pHeader ? pHeader->GetTitle().ConvertToStdString() : entry.GetName(), 22) +
+                     Pad(pHeader ? pHeader->GetIconName() : std::string(), 22) + "starts " +
+                     (headerName.empty() ? std::string("nothing") : headerName);
+  if (!pHeader && !headerName.empty()) line += " (the host has no header for it)";
   if (pHeader && !pHeader->GetResourceFile().empty())
-    line << " (" << pHeader->GetResourceFile() << ")";
-  return line.str();
+    line += " (" + pHeader->GetResourceFile() + ")";
+  return line;
 }
 
 // {"step": "menu", "camera": "Cam1", "workbench": "KestrelWorkbench"}: a right click on the

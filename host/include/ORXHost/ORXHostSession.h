@@ -37,7 +37,8 @@ public:
   bool GivesInitialContextualMenu() const { return _givesInitialMenu; }
 
   // Command headers by name.
-  ORXCommandHeader& AddHeader(const std::string& name, const std::string& commandName);
+  ORXCommandHeader& AddHeader(const std::string& name, const std::string& commandName,
+                              const std::string& title = {});
   void RemoveHeader(std::string_view name);
   ORXCommandHeader* FindHeader(std::string_view name) const;
 
