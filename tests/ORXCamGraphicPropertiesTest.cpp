@@ -218,14 +218,18 @@ TEST_F(ORXCamGraphicPropertiesTest, HostHideShowHidesAndShowsAgainButNeverTheAct
   EXPECT_EQ(pB->GetShow(), ORXNoShowAttr);
   EXPECT_FALSE(pSymbolB->IsShown());
   EXPECT_EQ(pB->State().updateFlag, 0);
-  EXPECT_EQ(Recorder().modelEvents, (std::vector<ORXRecordedModelEvent>{
-                                        {"B", "ORXModifyShowAttribut", "ORXBaseUnknown", 1}}));
+  EXPECT_EQ(Recorder().modelEvents,
+            (std::vector<ORXRecordedModelEvent>{
+                {"B", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
+                // The host's visualization brings the rep up to date after the change.
+                {"B", "ORXModify", "ORXIVisProperties", 1}}));
 
   EXPECT_EQ(ORXHostVisProperties::HideShow(spPath.get(), Mode::Swap), S_OK);
   EXPECT_EQ(pB->GetShow(), ORXShowAttr);
   EXPECT_TRUE(pSymbolB->IsShown());
-  // Shown again, the camera is drawn again.
+  // Shown again, the camera is drawn again: its symbol is not left empty.
   EXPECT_EQ(pB->State().updateFlag, 1);
+  EXPECT_FALSE(static_cast<ORX3DBagRep*>(pSymbolB)->GetChildren().empty());
 
   Scene().Environment().SetActiveCamera(pB, 0);
   Recorder().Clear();
@@ -243,7 +247,8 @@ TEST_F(ORXCamGraphicPropertiesTest, HidingTheContainerHidesEachCameraOnce) {
   EXPECT_EQ(Recorder().modelEvents, (std::vector<ORXRecordedModelEvent>{
                                         {"Cameras", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
                                         {"A", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
-                                        {"B", "ORXModifyShowAttribut", "ORXBaseUnknown", 1}}));
+                                        {"B", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
+                                        {"Cameras", "ORXModify", "ORXIVisProperties", 1}}));
   EXPECT_EQ(Scene().Cameras().GetShow(), ORXNoShowAttr);
   EXPECT_EQ(pA->GetShow(), ORXNoShowAttr);
   EXPECT_EQ(pB->GetShow(), ORXNoShowAttr);

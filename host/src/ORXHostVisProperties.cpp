@@ -1,4 +1,5 @@
 #include "ORXHost/ORXHostVisProperties.h"
+#include "ORXEvents/ORXIModelEvents.h"
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXVisualization/ORXISelectShow.h"
 #include "ORXVisualization/ORXIVisProperties.h"
@@ -29,6 +30,13 @@ HRESULT ORXHostVisProperties::HideShow(ORXPathElement* pPath, ShowMode mode) {
     ORXVisPropertiesValues written;
     written.SetShowAttr(next);
     result = spProperties->SetPropertiesAtt(written, 7, 0, 0, 0);
+    // The visualization brings the element's representation up to date with its new state.
+    if (SUCCEEDED(result) && next != show)
+      if (ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(pElement)) {
+        ORXSp<ORXNotification> spModify =
+            ORXMakeAs<ORXNotification, ORXModify>(pElement, ORXIVisProperties::IID, 1);
+        if (spModify) spEvents->Dispatch(spModify.get());
+      }
     if (spSelectShow) spSelectShow->SelectShowPostProcess();
   });
   return result;

@@ -10,8 +10,10 @@ public:
 
   // Hide/show: the leaf's ORXISelectShow, when it has one, chooses the element of the path (a
   // failure there leaves everything as it is); the element's show property (type 7) is then
-  // swapped, cleared or set through its ORXIVisProperties, and the post-process called. S_OK when
-  // the show property was written, E_FAIL otherwise.
+  // swapped, cleared or set through its ORXIVisProperties; a change is followed by an ORXModify
+  // (ORXIVisProperties, flag 1) on the element, so that its visualization brings the rep up to
+  // date, and the post-process is called. S_OK when the show property was written, E_FAIL
+  // otherwise.
   static HRESULT HideShow(ORXPathElement* pPath, ShowMode mode);
 
   // Whether the leaf's ORXIVisProperties offers the property type: a kind (GetPropertyKind) that

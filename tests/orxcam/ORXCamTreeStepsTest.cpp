@@ -1,0 +1,133 @@
+// The session steps of the tree, menus and commands: "command", "tree", "menu", "hide" and
+// "show", what they print, and what the pictures and dumps after them show.
+#include "ORXCamToolTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace {
+
+std::string WithSession(const std::string& steps) {
+  return TwoCameraScene(",\n\"session\": " + steps);
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in);
+}
+
+// Fails with the whole output when a line is missing.
+void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;
+}
+
+TEST_F(OrxcamTest, CommandTreeMenuAndHideShowSteps) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", WithSession(R"([
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
+    {"step": "hide", "camera": "Cam1"},
+    {"step": "hide", "camera": "Cam2"},
+    {"step": "tree"},
+    {"step": "menu", "camera": "Cam1"},
+    {"step": "menu", "camera": "Cam2", "workbench": "KestrelWorkbench"},
+    {"step": "dump-reps", "output": "after.json"},
+    {"step": "show", "camera": "Cam2"},
+    {"step": "show", "camera": "Cam2"},
+    {"step": "dump-reps", "output": "shown-again.json"}])"));
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_EQ(err, "");
+  ExpectLines(
+      out,
+      {"orxcam: session[0] command: ran ORXCamToggleActiveModeCmd on the selection (Cam1): Cam1 "
+       "is now the camera the main viewer looks through",
+       "orxcam: session[1] hide: refused: Cam1 is the camera the main viewer looks through",
+       "orxcam: session[2] hide: Cam2 is hidden",
+       "orxcam: session[3] tree: the specification tree (2 icon updates announced):",
+       "    Cameras             [ORXRbaFolder_20x20]",
+       "    ├─ Cam1             [I_CameraActive_22x22]  (active: the main viewer looks through it)",
+       "    └─ Cam2             [I_Camera_22x22]  (hidden)",
+       "orxcam: session[4] menu: contextual menu of Cam1 (selection: Cam1; workbench "
+       "ORXRenderWorkbench):",
+       "    Stop Looking Through  I_Camera_22x22        starts ORXCamToggleActiveModeCmd",
+       "    Lock                  I_CameraLock_22x22    starts ORXCamToggleLockedCmd",
+       "    Focal Length          I_RscCamFocal         starts ViewAngle",
+       "    sub-menu: ORXNavigation4DCameraRep",
+       // A right click on a camera outside the selection selects it first.
+       "orxcam: session[5] select: selected Cam2; states changed: Cam1, Cam2",
+       "orxcam: session[5] menu: contextual menu of Cam2 (selection: Cam2; workbench "
+       "KestrelWorkbench):",
+       "    Manipulator                                 starts VoodooManipulator2",
+       "orxcam: session[7] show: Cam2 is shown", "orxcam: session[8] show: Cam2 is already shown"});
+  // The camera looked through has no symbol; the hidden one is not shown.
+  const nlohmann::json hidden = ReadJson(PathOf("after.json"))["reps"][0]["children"];
+  ASSERT_EQ(hidden.size(), 2u);
+  EXPECT_TRUE(hidden[0]["shown"].get<bool>());
+  EXPECT_TRUE(hidden[0]["children"].empty());
+  EXPECT_FALSE(hidden[1]["shown"].get<bool>());
+  // Shown again, Cam2 (now selected) draws its full symbol again.
+  const nlohmann::json shown = ReadJson(PathOf("shown-again.json"))["reps"][0]["children"];
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[1]["shown"].get<bool>());
+  EXPECT_EQ(shown[1]["children"].size(), 2u); // parallel: eye and lines
+}
+
+TEST_F(OrxcamTest, LockCommandAndTheMenuThatShowsIt) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", WithSession(R"([
+    {"step": "select", "cameras": ["Cam1", "Cam2"]},
+    {"step": "command", "name": "ORXCamToggleLockedCmd"},
+    {"step": "menu", "camera": "Cam2"},
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"}])"));
+  ASSERT_EQ(Run(args), 0) << err;
+  ExpectLines(out, {"orxcam: session[1] command: ran ORXCamToggleLockedCmd on the selection "
+                    "(Cam1, Cam2): Cam1 locked, Cam2 locked",
+                    "    Unlock                I_CameraUnlock_22x22  starts ORXCamToggleLockedCmd",
+                    // Two cameras selected: no active-mode entry, and the command does nothing.
+                    "orxcam: session[3] command: ran ORXCamToggleActiveModeCmd on the selection "
+                    "(Cam1, Cam2): nothing changed"});
+  EXPECT_EQ(out.find("Look Through"), std::string::npos) << out;
+}
+
+TEST_F(OrxcamTest, TreeAndMenuStepsNameTheirBadInput) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    const char* message;
+  } cases[] = {
+      {"unknown command", R"([{"step": "command", "name": "ORXCamNope"}])",
+       "session[0].name: no command named \"ORXCamNope\" (commands: ORXCamToggleActiveModeCmd, "
+       "ORXCamToggleLockedCmd)"},
+      {"command without name", R"([{"step": "command"}])", "session[0].name"},
+      {"menu: unknown camera", R"([{"step": "menu", "camera": "Cam9"}])",
+       "session[0].camera: no camera named \"Cam9\" (cameras: Cam1, Cam2)"},
+      {"menu: workbench not a string", R"([{"step": "menu", "camera": "Cam1", "workbench": 3}])",
+       "session[0].workbench"},
+      {"hide: unknown camera", R"([{"step": "hide", "camera": "Cam9"}])",
+       "session[0].camera: no camera named \"Cam9\""},
+      {"show: unknown field", R"([{"step": "show", "camera": "Cam1", "all": true}])",
+       "session[0].all"},
+      {"tree: unknown field", R"([{"step": "tree", "depth": 2}])", "session[0].depth"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    args.scene = Write("scene.json", WithSession(c.steps));
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+}
+
+TEST_F(OrxcamTest, DefaultSessionLooksThroughCam3AndHidesCam2) {
+  ASSERT_EQ(Run(ArgsHere()), 0) << err;
+  EXPECT_TRUE(std::filesystem::exists(PathOf("session-cam3-looked-through-cam2-hidden.png")));
+  ExpectLines(out, {"    └─ Cam3             [I_CameraActive_22x22]  (active: the main viewer "
+                    "looks through it)",
+                    "    ├─ Cam2             [I_Camera_22x22]  (hidden)"});
+  EXPECT_NE(out.find("hide: refused: Cam3 is the camera the main viewer looks through\n"),
+            std::string::npos)
+      << out;
+}
+
+} // namespace
