@@ -21,8 +21,7 @@ ORXHostPrdOccurrence* ORXHostSession::MakeUIActive(ORXHostContainer* pCameras) {
   return _spUIActive.get();
 }
 
-ORXCommandHeader& ORXHostSession::AddHeader(const std::string& name,
-                                            const std::string& commandName,
+ORXCommandHeader& ORXHostSession::AddHeader(const std::string& name, const std::string& commandName,
                                             const std::string& title) {
   auto& spHeader = _headers[name];
   spHeader = std::make_unique<ORXCommandHeader>(name, commandName);
