@@ -204,13 +204,13 @@ TEST_F(ORXCamVisuTest, ModifyRepRebuildsOnChangeAndLeavesShowToTheGenericVisuali
   EXPECT_NEAR(parts->frame[0]->GetEnd().y, 250, 1e-2);
 
   const std::vector<ORXRep*> symbol = pRoot->GetChildren();
-  for (int show : {0, 1}) {
+  for (int show : {ORXNoShowAttr, ORXShowAttr}) {
     SCOPED_TRACE("show " + std::to_string(show));
     handled = 0;
     ASSERT_TRUE(
         Call([&] { handled = spVisu->ModifyRep(ShowNotification(Object(pCamera), show).get()); }));
     EXPECT_EQ(handled, 1);
-    EXPECT_EQ(pRoot->IsShown(), show == 1);
+    EXPECT_EQ(pRoot->IsShown(), show == ORXShowAttr);
     EXPECT_EQ(pRoot->GetChildren(), symbol);
     EXPECT_EQ(pRoot->GetUpdateCount(), 2);
   }
@@ -331,7 +331,8 @@ TEST_F(ORXCamVisuTest, ContainerPassesShowAndHideToEachCamera) {
     int show;
     bool shown;
   };
-  const Case cases[] = {{0, false}, {5, true}, {0, false}, {1, true}};
+  const Case cases[] = {
+      {ORXNoShowAttr, false}, {5, true}, {ORXNoShowAttr, false}, {ORXShowAttr, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE("show " + std::to_string(c.show));
     Recorder().Clear();

@@ -3,9 +3,9 @@
 
 #include "ORXObjectModeler/ORXTypes.h"
 
-// Show attribute values.
-inline constexpr int ORXShowAttr = 1;
-inline constexpr int ORXNoShowAttr = 0;
+// Show attribute values: 0 shown, 1 hidden.
+inline constexpr int ORXShowAttr = 0;
+inline constexpr int ORXNoShowAttr = 1;
 
 class ORX_HOST_API ORXVisPropertiesValues {
 public:

@@ -9,7 +9,7 @@ int ORXExtIVisu::ModifyRep(ORXNotification* pNotification) {
   auto* pShow =
       pNotification ? dynamic_cast<ORXModifyShowAttribut*>(pNotification->GetComponent()) : nullptr;
   if (!pShow) return 0;
-  if (ORXRep* pRep = GiveRep()) pRep->SetShow(pShow->GetShowAttribut() != 0);
+  if (ORXRep* pRep = GiveRep()) pRep->SetShow(pShow->GetShowAttribut() != ORXNoShowAttr);
   return 1;
 }
 

@@ -45,7 +45,7 @@ public:
   ORXCallbackManager* GetCallbackManager() override { return _spManager.get(); }
   const char* GetDeleteEventName() override { return DELETE_EVENT; }
 
-  // Show attribute kept by the host's hide/show machinery (1 shown, 0 hidden).
+  // Show attribute kept by the host's hide/show machinery (ORXShowAttr or ORXNoShowAttr).
   int GetShow() const { return _show; }
   void SetShow(int show) { _show = show; }
   // Graphic property values of a type, as the host's generic graphic properties keep them.
@@ -61,6 +61,6 @@ private:
   std::map<const ORXMetaClass*, ORXSp<ORXBaseUnknown>> _kept;
   ORXSp<ORXCallbackManager> _spManager;
   bool _deleted = false;
-  int _show = 1;
+  int _show = ORXShowAttr;
   std::map<int, ORXVisPropertiesValues> _properties;
 };
