@@ -1,4 +1,4 @@
-// Cameras in the specification tree as the host's tree builds and refreshes it: node texts and
+// Cameras in the model tree as the host's tree builds and refreshes it: node texts and
 // children, state icons and the active mark, the icon update announced once per refresh; and the
 // camera's named properties for the scene-description layer.
 #include "ORXHostTest.h"

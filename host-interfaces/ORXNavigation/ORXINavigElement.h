@@ -1,4 +1,4 @@
-// Nodes of the specification tree: the node's navigation instance (the model object it stands
+// Nodes of the model tree: the node's navigation instance (the model object it stands
 // for), its refresh, and its graphic node (icon and active mark).
 #pragma once
 

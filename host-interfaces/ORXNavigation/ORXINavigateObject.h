@@ -1,4 +1,4 @@
-// What the specification tree asks a model object: the texts of its node and its child objects.
+// What the model tree asks a model object: the texts of its node and its child objects.
 #pragma once
 
 #include "ORXObjectModeler/ORXSmartPtr.h"

@@ -44,7 +44,7 @@ TEST_F(OrxcamTest, CommandTreeMenuAndHideShowSteps) {
        "is now the camera the main viewer looks through",
        "orxcam: session[1] hide: refused: Cam1 is the camera the main viewer looks through",
        "orxcam: session[2] hide: Cam2 is hidden",
-       "orxcam: session[3] tree: the specification tree (2 icon updates announced):",
+       "orxcam: session[3] tree: the model tree (2 icon updates announced):",
        "    Cameras             [ORXRbaFolder_20x20]",
        "    ├─ Cam1             [I_CameraActive_22x22]  (active: the main viewer looks through it)",
        "    └─ Cam2             [I_Camera_22x22]  (hidden)",

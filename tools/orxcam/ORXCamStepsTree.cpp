@@ -1,5 +1,5 @@
 // The tree, menu and command steps: run a command by name on the selection, print the
-// specification tree, open a camera's contextual menu, and hide or show a camera, each as the
+// model tree, open a camera's contextual menu, and hide or show a camera, each as the
 // host's frame does it; what the module changed shows in the pictures that follow.
 #include "ORXCamSteps.h"
 
@@ -101,7 +101,7 @@ void Command(Session& session, Fields& step) {
                                 "): " + (changes.empty() ? "nothing changed" : Join(changes)));
 }
 
-// {"step": "tree"}: the specification tree over the cameras container, built and refreshed as
+// {"step": "tree"}: the model tree over the cameras container, built and refreshed as
 // the host's tree does it, printed with each node's icon and the active mark.
 void Tree(Session& session, Fields&) {
   ORXHostSpecTree tree(&session.scene.Cameras());
@@ -112,8 +112,8 @@ void Tree(Session& session, Fields&) {
   const auto announced = std::count_if(
       events.begin() + static_cast<std::ptrdiff_t>(eventsBefore), events.end(),
       [](const ORXRecordedEvent& e) { return e.event == ORXICamEvents::CAMERA_ICON_UPDATE; });
-  session.Report("tree", "the specification tree (" + std::to_string(announced) +
-                             " icon updates announced):");
+  session.Report("tree",
+                 "the model tree (" + std::to_string(announced) + " icon updates announced):");
 
   // Siblings drawn with branches; a node's icon in brackets, then its marks.
   std::vector<bool> lastAtDepth;

@@ -1,4 +1,4 @@
-// The cameras container's node in the specification tree: a folder icon and no active mark.
+// The cameras container's node in the model tree: a folder icon and no active mark.
 #pragma once
 
 #include "ORXCamModule.h"

@@ -1,4 +1,4 @@
-// The cameras container in the specification tree: its node shows the catalogue's text and lists
+// The cameras container in the model tree: its node shows the catalogue's text and lists
 // the container's cameras in order.
 #pragma once
 

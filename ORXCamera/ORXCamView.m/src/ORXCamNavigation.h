@@ -1,4 +1,4 @@
-// A camera in the specification tree: its node shows the camera's name and has no children.
+// A camera in the model tree: its node shows the camera's name and has no children.
 #pragma once
 
 #include "ORXCamModule.h"

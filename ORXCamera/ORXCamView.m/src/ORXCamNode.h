@@ -1,4 +1,4 @@
-// A camera's node in the specification tree: each refresh sets the node's state icon and active
+// A camera's node in the model tree: each refresh sets the node's state icon and active
 // mark from the camera and announces the icon with CAMERA_ICON_UPDATE.
 #pragma once
 

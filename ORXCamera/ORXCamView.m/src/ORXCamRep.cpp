@@ -74,17 +74,19 @@ void ORXCamRep::DropRep() {
 
 ORX3DBagRep* ORXCamRep::GetSymbolRep() {
   if (_pRoot && _spCamera) EmptyRoot();
-  const bool freshRoot = _pRoot == nullptr;
-  try {
-    Refresh();
-  } catch (...) {
-    // A root made by a build that a host abort ended was never handed over: it goes with it.
-    if (freshRoot && _pRoot) {
-      _pRoot->Destroy();
-      _pRoot = nullptr;
+  // A root made by a build that a host abort ends was never handed over: it goes with the abort.
+  struct FreshRootGuard {
+    ORX3DBagRep*& rpRoot;
+    bool armed;
+    ~FreshRootGuard() {
+      if (armed && rpRoot) {
+        rpRoot->Destroy();
+        rpRoot = nullptr;
+      }
     }
-    throw;
-  }
+  } guard{_pRoot, _pRoot == nullptr};
+  Refresh();
+  guard.armed = false;
   return _pRoot;
 }
 

@@ -1,4 +1,4 @@
-// The host's specification tree over a root object: one node object per model object (late type
+// The host's model tree over a root object: one node object per model object (late type
 // "<type>_node", standing for it through its navigation instance), the node texts and child
 // objects from the object's ORXINavigateObject, and a refresh that asks each node's
 // ORXINavigModify for UpdateElem. The tree deletes its nodes when it ends.
