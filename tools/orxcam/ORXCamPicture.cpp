@@ -114,6 +114,8 @@ void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene)
     text += state.projection == 0 ? ", perspective" : ", parallel";
     if (IsActive(scene, spCamera.get()))
       text += ", looked through: no symbol";
+    else if (spCamera->GetShow() == ORXNoShowAttr)
+      text += ", hidden";
     else if (state.selectState != 0)
       text += ", selected";
     // Beside the eye, on the side away from the symbol (which opens towards the target), kept
