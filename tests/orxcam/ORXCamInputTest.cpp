@@ -11,11 +11,6 @@ std::string OneCamera(const std::string& fields) {
          "}]}";
 }
 
-// A scene of the default cameras with that session.
-std::string WithSession(const std::string& steps) {
-  return TwoCameraScene(",\n  \"session\": " + steps);
-}
-
 struct BadInput {
   const char* name;
   std::optional<std::string> content; // none: the file does not exist

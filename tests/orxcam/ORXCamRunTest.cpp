@@ -14,11 +14,6 @@
 
 namespace {
 
-nlohmann::json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in);
-}
-
 // Width and height of a PNG, or (0, 0) when it cannot be read.
 std::pair<int, int> PngSize(const std::string& path) {
   cairo_surface_t* pSurface = cairo_image_surface_create_from_png(path.c_str());

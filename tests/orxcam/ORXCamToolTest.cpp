@@ -71,3 +71,19 @@ std::string TwoCameraScene(const std::string& extra) {
   ])" + extra +
          "\n}\n";
 }
+
+std::string WithSession(const std::string& steps) {
+  return TwoCameraScene(",\n  \"session\": " + steps);
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in);
+}
+
+void OrxcamTest::ExpectSessionFails(const std::string& steps, const std::string& message) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", WithSession(steps));
+  EXPECT_EQ(Run(args), 1);
+  EXPECT_NE(err.find(message), std::string::npos) << err;
+}

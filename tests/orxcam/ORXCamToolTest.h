@@ -6,6 +6,7 @@
 #include "ORXCamTool.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,8 @@ protected:
   orxcam::Args ArgsHere() const;
   // Runs; the text written on each stream is kept in out and err.
   int Run(const orxcam::Args& args);
+  // Runs the two-camera scene with that session and expects it to fail with the message on err.
+  void ExpectSessionFails(const std::string& steps, const std::string& message);
 
   std::string out, err;
 
@@ -35,3 +38,7 @@ private:
 // A scene file's text: two cameras (Cam1 perspective and selected, Cam2 parallel), one box, a
 // 640×480 viewer looking at them; extra is spliced in at the top level.
 std::string TwoCameraScene(const std::string& extra = "");
+// The two-camera scene with that session (a JSON array of steps).
+std::string WithSession(const std::string& steps);
+// A JSON file's content.
+nlohmann::json ReadJson(const std::string& path);

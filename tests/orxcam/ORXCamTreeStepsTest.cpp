@@ -8,15 +8,6 @@
 
 namespace {
 
-std::string WithSession(const std::string& steps) {
-  return TwoCameraScene(",\n\"session\": " + steps);
-}
-
-nlohmann::json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in);
-}
-
 // Fails with the whole output when a line is missing.
 void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
@@ -112,10 +103,7 @@ TEST_F(OrxcamTest, TreeAndMenuStepsNameTheirBadInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    orxcam::Args args = ArgsHere();
-    args.scene = Write("scene.json", WithSession(c.steps));
-    EXPECT_EQ(Run(args), 1);
-    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    ExpectSessionFails(c.steps, c.message);
   }
 }
 

@@ -8,15 +8,6 @@
 
 namespace {
 
-nlohmann::json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in);
-}
-
-std::string WithSession(const std::string& steps) {
-  return TwoCameraScene(",\n\"session\": " + steps);
-}
-
 TEST_F(OrxcamTest, EditLooksThroughTheCameraAndLaterPicturesShowItsView) {
   orxcam::Args args = ArgsHere();
   args.scene = Write("scene.json", WithSession(R"([
@@ -77,10 +68,7 @@ TEST_F(OrxcamTest, LookingThroughStepsNameTheirBadInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    orxcam::Args args = ArgsHere();
-    args.scene = Write("scene.json", WithSession(c.steps));
-    EXPECT_EQ(Run(args), 1);
-    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    ExpectSessionFails(c.steps, c.message);
   }
 }
 

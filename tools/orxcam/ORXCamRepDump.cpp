@@ -23,14 +23,14 @@ std::string Word(std::uint32_t w) {
   return text;
 }
 
-void Count(const ORXRep& rep, std::map<std::string, int>& counts) {
+} // namespace
+
+void CountReps(const ORXRep& rep, std::map<std::string, int>& counts) {
   ++counts[rep.GetKind()];
   if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep))
     for (const ORXRep* pChild : pBag->GetChildren())
-      if (pChild) Count(*pChild, counts);
+      if (pChild) CountReps(*pChild, counts);
 }
-
-} // namespace
 
 nlohmann::ordered_json DumpRep(const ORXRep& rep) {
   nlohmann::ordered_json node = {{"kind", rep.GetKind()}, {"shown", rep.IsShown()}};
@@ -92,7 +92,7 @@ nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title)
         ++i;
       }
     }
-    Count(*pRep, counts);
+    CountReps(*pRep, counts);
     reps.push_back(node);
   }
   return {{"scene", title},

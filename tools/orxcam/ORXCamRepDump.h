@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 
 namespace orxcam {
@@ -14,6 +15,8 @@ namespace orxcam {
 // points in world coordinates as the module gave them (fixed-size groups unscaled), the custom
 // primitives with their attribute words, children.
 nlohmann::ordered_json DumpRep(const ORXRep& rep);
+// Adds the rep and everything below it to the count of reps by kind.
+void CountReps(const ORXRep& rep, std::map<std::string, int>& counts);
 // The viewer's reps, each camera symbol named by its camera, and a count of reps by kind.
 nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title);
 // Throws Error when the file cannot be written.

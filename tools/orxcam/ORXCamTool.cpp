@@ -58,13 +58,6 @@ std::string Describe(const SceneDesc& desc) {
   return text;
 }
 
-void CountReps(const ORXRep& rep, std::map<std::string, int>& counts) {
-  ++counts[rep.GetKind()];
-  if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep))
-    for (const ORXRep* pChild : pBag->GetChildren())
-      if (pChild) CountReps(*pChild, counts);
-}
-
 std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
   std::string owners;
   std::size_t symbols = 0;
