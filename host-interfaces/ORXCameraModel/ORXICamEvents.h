@@ -5,3 +5,13 @@ struct ORXICamEvents {
   // A camera's tree icon changed; the data is the ORXICameraIconUpdateNotification*.
   static constexpr const char* CAMERA_ICON_UPDATE = "CAMERA_ICON_UPDATE";
 };
+
+// Events about camera manipulation, sent and followed through the current layout's callback
+// manager.
+struct ORXCamEvents {
+  // A camera moved; the data is the camera (an ORXBaseUnknown*).
+  static constexpr const char* CAMERA_MOVED = "CAMERA_MOVED";
+  // A handle drag or a compass move of a camera starts, ends.
+  static constexpr const char* CAMERA_MANIPULATOR_BEGIN = "CAMERA_MANIPULATOR_BEGIN";
+  static constexpr const char* CAMERA_MANIPULATOR_END = "CAMERA_MANIPULATOR_END";
+};

@@ -101,6 +101,32 @@ private:
   std::size_t _cursor = 0;
 };
 
+// The editor's set of interactive objects (handles and the like): shown in the viewers while they
+// are in the set, and redrawn when updated.
+class ORX_HOST_API ORXISO : public ORXImplements<ORXISO, ORXComponent> {
+public:
+  static constexpr ORXClassInfo Info{"ORXISO", 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXComponent;
+
+  ORXISO() = default;
+  // Keeps a reference on the object while it is in the set; adding it twice keeps it once.
+  void AddObject(ORXBaseUnknown* pObject);
+  void RemoveObject(ORXBaseUnknown* pObject, int option = 0);
+  // The object's look changed.
+  void UpdateObject(ORXBaseUnknown* pObject, int option = 0);
+  bool Contains(ORXBaseUnknown* pObject) const;
+  const std::vector<ORXSp<ORXBaseUnknown>>& GetObjects() const { return _objects; }
+  int GetUpdateCount() const { return _updates; }
+  void Empty() { _objects.clear(); }
+
+protected:
+  ~ORXISO() override = default;
+
+private:
+  std::vector<ORXSp<ORXBaseUnknown>> _objects;
+  int _updates = 0;
+};
+
 class ORX_HOST_API ORXFrmEditor : public ORXImplements<ORXFrmEditor, ORXComponent> {
 public:
   static constexpr ORXClassInfo Info{"ORXFrmEditor", 1, "ORXNull", "ORXSystem"};
@@ -112,13 +138,15 @@ public:
   ORXFrmEditor();
   // The current selection (null when withheld) and the interactive objects.
   ORXCSO* GetCSO() const { return _spCSO.get(); }
-  ORXCSO* GetISO() const { return _spISO.get(); }
+  ORXISO* GetISO() const { return _spISO.get(); }
   void SetCSO(ORXCSO* pCSO) { _spCSO = ORXSp<ORXCSO>(pCSO); }
+  // Null withholds the set of interactive objects.
+  void SetISO(ORXISO* pISO) { _spISO = ORXSp<ORXISO>(pISO); }
 
 protected:
   ~ORXFrmEditor() override = default;
 
 private:
   ORXSp<ORXCSO> _spCSO;
-  ORXSp<ORXCSO> _spISO;
+  ORXSp<ORXISO> _spISO;
 };

@@ -48,18 +48,102 @@ struct ORXMathPoint2Df {
   float x = 0, y = 0;
 };
 
+inline constexpr ORXMathPoint ORXMathO{0, 0, 0};
+inline constexpr ORXMathDirection ORXMathI{1, 0, 0};
+inline constexpr ORXMathDirection ORXMathJ{0, 1, 0};
+inline constexpr ORXMathDirection ORXMathK{0, 0, 1};
+
+// An axis system: an origin and three directions (not necessarily unit or orthogonal).
 struct ORXMathAxis {
   ORXMathPoint origin;
-  ORXMathDirection first{1, 0, 0}, second{0, 1, 0}, third{0, 0, 1};
+  ORXMathDirection first = ORXMathI, second = ORXMathJ, third = ORXMathK;
+
+  const ORXMathPoint& GetOrigin() const { return origin; }
+  void SetOrigin(const ORXMathPoint& o) { origin = o; }
+  void SetDirections(const ORXMathDirection& d1, const ORXMathDirection& d2,
+                     const ORXMathDirection& d3) {
+    first = d1;
+    second = d2;
+    third = d3;
+  }
+  friend constexpr bool operator==(const ORXMathAxis&, const ORXMathAxis&) = default;
+};
+
+// A plane through a point with a normal.
+struct ORXMathPlane {
+  ORXMathPoint origin;
+  ORXMathDirection normal = ORXMathK;
+
+  constexpr ORXMathPlane() = default;
+  constexpr ORXMathPlane(const ORXMathPoint& o, const ORXMathDirection& n) : origin(o), normal(n) {}
+  friend constexpr bool operator==(const ORXMathPlane&, const ORXMathPlane&) = default;
+};
+
+// The line through two points.
+struct ORXMathLine {
+  ORXMathPoint origin;
+  ORXMathDirection direction = ORXMathI;
+
+  constexpr ORXMathLine() = default;
+  ORXMathLine(const ORXMathPoint& p1, const ORXMathPoint& p2)
+      : origin(p1), direction((p2 - p1).Normalized()) {}
+  // The foot of the perpendicular from p.
+  ORXMathPoint Projection(const ORXMathPoint& p) const {
+    return origin + direction * (p - origin).Dot(direction);
+  }
 };
 
 // A placement: 3x3 matrix by columns, then the translation.
 struct ORXMathTransformation {
-  ORXMathVector columns[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  ORXMathVector columns[3] = {ORXMathI, ORXMathJ, ORXMathK};
   ORXMathVector translation;
 
-  ORXMathPoint Apply(const ORXMathPoint& p) const {
-    return translation + columns[0] * p.x + columns[1] * p.y + columns[2] * p.z;
+  static ORXMathTransformation Translation(const ORXMathVector& v) {
+    ORXMathTransformation t;
+    t.translation = v;
+    return t;
+  }
+  // Rotation by an angle in radians about the axis through a point along a direction.
+  static ORXMathTransformation Rotation(const ORXMathPoint& centre, const ORXMathDirection& axis,
+                                        double radians) {
+    const ORXMathDirection k = axis.Normalized();
+    const double c = std::cos(radians), s = std::sin(radians);
+    ORXMathTransformation t;
+    for (int i = 0; i < 3; ++i) {
+      const ORXMathVector e{i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0};
+      // Rodrigues: e cos + (k x e) sin + k (k.e)(1 - cos).
+      t.columns[i] = e * c + k.Cross(e) * s + k * (k.Dot(e) * (1 - c));
+    }
+    t.translation = centre - t.Rotate(centre);
+    return t;
+  }
+
+  const ORXMathVector& GetVector() const { return translation; }
+  bool IsIdentity() const {
+    return columns[0] == ORXMathI && columns[1] == ORXMathJ && columns[2] == ORXMathK &&
+           translation == ORXMathVector{};
+  }
+  // The matrix alone, for directions.
+  ORXMathVector Rotate(const ORXMathVector& v) const {
+    return columns[0] * v.x + columns[1] * v.y + columns[2] * v.z;
+  }
+  ORXMathPoint Apply(const ORXMathPoint& p) const { return translation + Rotate(p); }
+
+  // This placement applied after the other one.
+  ORXMathTransformation operator*(const ORXMathTransformation& o) const {
+    ORXMathTransformation t;
+    for (int i = 0; i < 3; ++i)
+      t.columns[i] = Rotate(o.columns[i]);
+    t.translation = Apply(o.translation);
+    return t;
+  }
+  ORXMathPoint operator*(const ORXMathPoint& p) const { return Apply(p); }
+  ORXMathAxis operator*(const ORXMathAxis& a) const {
+    return {Apply(a.origin), Rotate(a.first), Rotate(a.second), Rotate(a.third)};
+  }
+  friend bool operator==(const ORXMathTransformation& a, const ORXMathTransformation& b) {
+    return a.columns[0] == b.columns[0] && a.columns[1] == b.columns[1] &&
+           a.columns[2] == b.columns[2] && a.translation == b.translation;
   }
 };
 

@@ -9,4 +9,7 @@ public:
   // The catalogue's text for the key; the key itself (the default text) when the catalogue has
   // none.
   static ORXUnicodeString BuildMessage(const char* catalog, const char* key);
+  // The same with the text to give when the catalogue has none.
+  static ORXUnicodeString BuildMessage(const char* catalog, const char* key,
+                                       const char* defaultText);
 };

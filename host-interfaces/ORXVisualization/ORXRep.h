@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ORXMath/ORXMath.h"
-#include "ORXObjectModeler/ORXTypes.h"
+#include "ORXObjectModeler/ORXBaseUnknown.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +26,9 @@ public:
   int GetInheritanceMode() const { return _inheritanceMode; }
   void SetShow(bool show) { _show = show; }
   bool IsShown() const { return _show; }
-  void SetControllerId(int id) { _controllerId = id; }
-  int GetControllerId() const { return _controllerId; }
+  // The object that picks on this rep answer for (null: the rep's owner).
+  void SetControllerId(ORXBaseUnknown* pController) { _pController = pController; }
+  ORXBaseUnknown* GetControllerId() const { return _pController; }
 
   // Reps alive in the process, so that a test can see one that is never destroyed.
   static long LiveCount();
@@ -41,7 +42,7 @@ private:
   bool _hasColor = false;
   int _inheritanceMode = 0;
   bool _show = true;
-  int _controllerId = 0;
+  ORXBaseUnknown* _pController = nullptr;
 };
 
 class ORX_HOST_API ORX3DRep : public ORXRep {
@@ -76,6 +77,8 @@ private:
 class ORX_HOST_API ORX3DFixedSizeNodeGroupRep : public ORX3DBagRep {
 public:
   static ORX3DFixedSizeNodeGroupRep* CreateRep(const ORXMathPointf& anchor);
+  // Anchored at its own origin, for content placed by its owner (a visual handle).
+  static ORX3DFixedSizeNodeGroupRep* CreateRep() { return CreateRep({0, 0, 0}); }
   const char* GetKind() const override { return "ORX3DFixedSizeNodeGroupRep"; }
   const ORXMathPointf& GetAnchor() const { return _anchor; }
 
@@ -123,40 +126,72 @@ private:
   ORXMathPointf _start, _end;
 };
 
-// Two words of drawing attributes. First word: line style in the low byte (0x10 solid), thickness
-// in pixels in the next byte, 0x04 colour inherited from the enclosing group in the third, flags
-// in the high byte. Second word: opacity in the low byte.
+// Two words of drawing attributes. First word: line style in the low byte (0x10 solid); line
+// thickness in pixels in bits 8 to 11; a second thickness in bits 12 to 15 (the outline of
+// markers); 0x04 in the third byte; in the high byte the colour-map entry, 0xFD the colour of the
+// enclosing group, 0xFF the colour of the second word. Second word: red, green, blue, alpha from
+// the low byte up for colour 0xFF, else opacity in the low byte.
 struct ORXGraphicAttributeSet {
   std::uint32_t words[2] = {0, 0};
 };
 
-// A graphic primitive: a polyline of single-precision points.
-class ORX_HOST_API ORX3DLineGP {
+// A graphic primitive: a set of single-precision points.
+class ORX_HOST_API ORX3DGP {
 public:
-  // type 1 with mode 0: open polyline; type 1 with mode 2: closed loop.
-  ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode);
+  virtual ~ORX3DGP() = default;
   int GetPointCount() const { return static_cast<int>(_points.size()); }
   const std::vector<ORXMathPointf>& GetPoints() const { return _points; }
-  bool IsClosed() const { return _mode == 2; }
-  int GetType() const { return _type; }
+  virtual bool IsClosed() const { return false; }
+  virtual int GetType() const = 0;
+  // The marker symbol drawn at each point; 0 for lines.
+  virtual int GetMarkerSymbol() const { return 0; }
+
+protected:
+  ORX3DGP(const float* pCoordinates, int pointCount);
 
 private:
   std::vector<ORXMathPointf> _points;
+};
+
+// A polyline.
+class ORX_HOST_API ORX3DLineGP : public ORX3DGP {
+public:
+  // type 1 with mode 0: open polyline; type 1 with mode 2: closed loop.
+  ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode);
+  bool IsClosed() const override { return _mode == 2; }
+  int GetType() const override { return _type; }
+
+private:
   int _type;
   int _mode;
+};
+
+// A marker symbol at each point (5 a cross, 6 a square); the last value says whether it is filled.
+class ORX_HOST_API ORX3DMarkerGP : public ORX3DGP {
+public:
+  ORX3DMarkerGP(const float* pCoordinates, int pointCount, int symbol, int filled);
+  int GetType() const override { return 0; }
+  int GetMarkerSymbol() const override { return _symbol; }
+  int IsFilled() const { return _filled; }
+
+private:
+  int _symbol;
+  int _filled;
 };
 
 class ORX_HOST_API ORX3DCustomRep : public ORX3DRep {
 public:
   struct Primitive {
-    std::unique_ptr<ORX3DLineGP> gp;
+    std::unique_ptr<ORX3DGP> gp;
     ORXGraphicAttributeSet attributes;
   };
 
   static ORX3DCustomRep* CreateRep();
+  // A rep of one primitive (taken over; null: none) drawn with those attributes.
+  static ORX3DCustomRep* CreateRep(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
   const char* GetKind() const override { return "ORX3DCustomRep"; }
   // Takes ownership of the primitive.
-  void Add(ORX3DLineGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
+  void Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
   const std::vector<Primitive>& GetPrimitives() const { return _primitives; }
   void SetBoundingSphere(const ORXMathPointf& centre, float radius) {
     _centre = centre;

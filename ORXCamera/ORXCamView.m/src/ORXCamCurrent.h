@@ -1,0 +1,18 @@
+// What the module asks of the current context in several places: whether a camera is the one the
+// current viewer is looked through, and the current layout's events.
+#pragma once
+
+#include "ORXObjectModeler/ORXBaseUnknown.h"
+
+class ORXCallbackManager;
+
+class ORXCamCurrent {
+public:
+  // Whether the object is the active camera of the current viewer's environment; no viewer or no
+  // environment means it is not.
+  static bool IsLookedThrough(ORXBaseUnknown* pCamera);
+  // The current layout's callback manager, or null.
+  static ORXCallbackManager* LayoutCallbackManager();
+  // Sends the event with no notification and no data on that manager, when there is one.
+  static void SendLayoutEvent(const char* event);
+};
