@@ -112,13 +112,13 @@ void ExpectSimpleSymbol(ORXRep* pRoot, const ORXExpectedPyramid& e) {
     EXPECT_EQ(primitive.attributes.words[1], 0x000000FFu);
     EXPECT_EQ(primitive.gp->GetType(), 1);
   }
-  const ORX3DLineGP& base = *primitives[4].gp;
+  const ORX3DGP& base = *primitives[4].gp;
   ASSERT_EQ(base.GetPointCount(), 4);
   EXPECT_TRUE(base.IsClosed());
   const std::vector<ORXMathPointf>& corners = base.GetPoints();
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("edge " + std::to_string(i));
-    const ORX3DLineGP& edge = *primitives[static_cast<std::size_t>(i)].gp;
+    const ORX3DGP& edge = *primitives[static_cast<std::size_t>(i)].gp;
     ASSERT_EQ(edge.GetPointCount(), 2);
     EXPECT_FALSE(edge.IsClosed());
     EXPECT_TRUE(PointsNear(edge.GetPoints()[0], e.eye, tolerance));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ORXEvents/ORXCallbackManager.h"
+#include "ORXFrame/ORXISearchObject.h"
 #include "ORXServices/ORXString.h"
 #include "ORXVisualization/ORXViewer.h"
 
@@ -51,7 +52,8 @@ private:
 };
 
 // A path of objects from a root to a selected leaf.
-class ORX_HOST_API ORXPathElement : public ORXImplements<ORXPathElement, ORXComponent> {
+class ORX_HOST_API ORXPathElement
+    : public ORXImplements<ORXPathElement, ORXComponent, ORXISearchObject> {
 public:
   static constexpr ORXClassInfo Info{"ORXPathElement", 1, "ORXNull", "ORXSystem"};
   using MetaBase = ORXComponent;
@@ -68,6 +70,8 @@ public:
   ORXBaseUnknown* NextFatherElement();
   // The object nearest to the leaf that answers iid, as that interface (a new reference), or null.
   ORXBaseUnknown* FindElement(const ORXIID& iid) const;
+  // ORXISearchObject: FindElement.
+  HRESULT FindObject(const ORXIID& iid, void** ppv) override;
 
 protected:
   ~ORXPathElement() override = default;

@@ -31,8 +31,8 @@ void Collect(const ORXRep& rep, const ORX3DViewpoint* pViewpoint, Rgba colour, P
   } else if (auto* pCustom = dynamic_cast<const ORX3DCustomRep*>(&rep)) {
     for (const ORX3DCustomRep::Primitive& gp : pCustom->GetPrimitives()) {
       Primitive p{Primitive::Kind::Polyline, {}, gp.gp->IsClosed(), colour, 1};
-      // Thickness in pixels in the second byte of the first attribute word.
-      p.width = std::max(1, static_cast<int>((gp.attributes.words[0] >> 8) & 0xFFu));
+      // Line thickness in pixels in bits 8 to 11 of the first attribute word.
+      p.width = std::max(1, static_cast<int>((gp.attributes.words[0] >> 8) & 0xFu));
       for (const ORXMathPointf& q : gp.gp->GetPoints())
         p.points.push_back(placement(q));
       out.push_back(std::move(p));

@@ -1,4 +1,8 @@
-// The host's camera feature (late type ORXCameraFeat) with its stored state.
+// The host's camera feature (late type ORXCameraFeat) with its stored state. Camera mode 1 means
+// "placed by its absolute placement": the placement set with SetAbsPosition is kept as given, and
+// SetOrigin moves the camera rigidly. In mode 0 the camera is placed by its origin, target, sight
+// and up, and its absolute placement is derived from them. Every camera takes part in the undo
+// service's snapshots while it lives.
 #pragma once
 
 #include "ORXCameraModel/ORXICamServices.h"
@@ -39,6 +43,7 @@ struct ORXCameraState {
   bool modificationForbidden = false;
   bool placementFixed = false;
   bool readOnly = false;
+  friend bool operator==(const ORXCameraState&, const ORXCameraState&) = default;
 };
 
 class ORX_HOST_API ORXHostCamera
@@ -67,7 +72,8 @@ public:
   int GetProjectionType() override { return _state.projection; }
   // ORXIFeatCamera
   void SetProjectionType(int type) override { _state.projection = type; }
-  // Moving the origin or the target keeps the sight towards the target.
+  // Mode 0: moves the origin alone, the sight turning towards the target. Mode 1: moves the
+  // camera rigidly (target and absolute placement by the same vector).
   void SetOrigin(const ORXMathPoint& origin) override;
   void SetSightDirection(const ORXMathDirection& sight) override { _state.sight = sight; }
   void SetUpDirection(const ORXMathDirection& up) override { _state.up = up; }
@@ -135,7 +141,18 @@ public:
   // ORXIMovable: columns right, up, sight; translation the origin (unless set explicitly).
   void GetAbsPosition(ORXMathTransformation& position, ORXBaseUnknown* pReference,
                       int flag) override;
+  // Mode 1: kept as the explicit placement. Mode 0: moves the camera there (origin the
+  // translation, up the second column, sight the third, the target at the same distance along
+  // the sight) and drops any explicit placement.
   void SetAbsPosition(const ORXMathTransformation& position, ORXBaseUnknown* pReference) override;
+
+  // The explicit absolute placement, if any; null drops it.
+  const std::optional<ORXMathTransformation>& GetExplicitAbsPosition() const {
+    return _absPosition;
+  }
+  void SetExplicitAbsPosition(const std::optional<ORXMathTransformation>& position) {
+    _absPosition = position;
+  }
 
 protected:
   ~ORXHostCamera() override;

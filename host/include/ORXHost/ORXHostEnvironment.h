@@ -13,7 +13,7 @@ public:
   ORXHostEnvironment() = default;
 
   void GetActiveCamera(ORXSp<ORXICamFeatCamera>& spCamera) override { spCamera = _spActive; }
-  void SetActiveCamera(ORXICamFeatCamera* pCamera, int) override { _spActive = ORXSp(pCamera); }
+  void SetActiveCamera(ORXICamFeatCamera* pCamera, int = 0) override { _spActive = ORXSp(pCamera); }
 
   float GetISO() override { return _iSO; }
   void SetISO(float value) override { _iSO = value; }

@@ -35,7 +35,9 @@ public:
   // that the host no longer references their reps, then the reps are destroyed.
   void UnshowAll();
 
-  // Back to an empty frame (no layout, editor, shown objects or pending destructions).
+  // Back to an empty frame (no layout, editor, shown objects, interactive objects or pending
+  // destructions), and the services, session, undo, application and command counters at their
+  // defaults.
   void Reset();
 
 private:

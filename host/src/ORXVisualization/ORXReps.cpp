@@ -46,14 +46,26 @@ ORX3DPointRep* ORX3DPointRep::CreateRep(const ORXMathPointf& point, int symbol) 
 
 ORX3DLineRep* ORX3DLineRep::CreateRep() { return new ORX3DLineRep(); }
 
-ORX3DLineGP::ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
-    : _type(type), _mode(mode) {
-  for (int i = 0; i < pointCount; ++i)
+ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
+  for (int i = 0; pCoordinates && i < pointCount; ++i)
     _points.push_back({pCoordinates[3 * i], pCoordinates[3 * i + 1], pCoordinates[3 * i + 2]});
 }
 
+ORX3DLineGP::ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
+    : ORX3DGP(pCoordinates, pointCount), _type(type), _mode(mode) {}
+
+ORX3DMarkerGP::ORX3DMarkerGP(const float* pCoordinates, int pointCount, int symbol, int filled)
+    : ORX3DGP(pCoordinates, pointCount), _symbol(symbol), _filled(filled) {}
+
 ORX3DCustomRep* ORX3DCustomRep::CreateRep() { return new ORX3DCustomRep(); }
 
-void ORX3DCustomRep::Add(ORX3DLineGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
-  _primitives.push_back({std::unique_ptr<ORX3DLineGP>(pPrimitive), attributes});
+ORX3DCustomRep* ORX3DCustomRep::CreateRep(ORX3DGP* pPrimitive,
+                                          const ORXGraphicAttributeSet& attributes) {
+  ORX3DCustomRep* pRep = CreateRep();
+  if (pPrimitive) pRep->Add(pPrimitive, attributes);
+  return pRep;
+}
+
+void ORX3DCustomRep::Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
+  if (pPrimitive) _primitives.push_back({std::unique_ptr<ORX3DGP>(pPrimitive), attributes});
 }

@@ -1,7 +1,10 @@
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXCameraModel/ORXIContainer.h"
+#include "ORXHost/ORXHostApplication.h"
+#include "ORXHost/ORXHostCommands.h"
 #include "ORXHost/ORXHostServices.h"
 #include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXHostUndo.h"
 
 #include <cstdio>
 
@@ -66,9 +69,13 @@ void ORXHostFrame::UnshowAll() {
 void ORXHostFrame::Reset() {
   UnshowAll();
   ProcessDelayedDestructions();
+  if (ORXISO* pISO = _spEditor ? _spEditor->GetISO() : nullptr) pISO->Empty();
   _spEditor.reset();
   _spLayout.reset();
   ProcessDelayedDestructions();
+  ORXHostUndo::Get().Reset();
   ORXHostServices::Get().Reset();
   ORXHostSession::Get().Reset();
+  ORXHostApplication::Get().Reset();
+  ORXHostCommands::Reset();
 }

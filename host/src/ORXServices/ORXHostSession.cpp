@@ -71,6 +71,9 @@ void ORXHostSession::Reset() {
   SetMessage("ORXCam", "CameraTree", "Cameras");
   SetMessage("ORXCamToggleActiveModeCmd", "Activate", "Look Through");
   SetMessage("ORXCamToggleActiveModeCmd", "Deactivate", "Stop Looking Through");
+  SetMessage("UndoRedo", "UndoRedo.StartCommandTxt", "Start");
+  SetMessage("ORXRscDefaultCmdHeader", "CameraManipulation.UndoTitle", "Camera Manipulation");
+  SetMessage("ORXHostCompass", "CompassMove.UndoTitle", "Move with compass");
   ORXHostSceneDescription::Get().Reset();
 }
 

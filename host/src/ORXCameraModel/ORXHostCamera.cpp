@@ -1,13 +1,23 @@
 #include "ORXHost/ORXHostCamera.h"
+#include "ORXHost/ORXHostUndo.h"
 
 ORXHostCamera::ORXHostCamera(const ORXCameraState& state)
     : ORXImplements("ORXCameraFeat", state.name.ConvertToStdString()), _state(state),
       _spAutoExposure(ORXMake<ORXHostAutoExposure>()), _spBloom(ORXMake<ORXHostBloom>()),
-      _spToneMapping(ORXMake<ORXHostToneMapping>()) {}
+      _spToneMapping(ORXMake<ORXHostToneMapping>()) {
+  ORXHostUndo::Get().RegisterCamera(this);
+}
 
-ORXHostCamera::~ORXHostCamera() = default;
+ORXHostCamera::~ORXHostCamera() { ORXHostUndo::Get().UnregisterCamera(this); }
 
 void ORXHostCamera::SetOrigin(const ORXMathPoint& origin) {
+  if (_state.mode == 1) {
+    const ORXMathVector move = origin - _state.origin;
+    _state.origin = origin;
+    _state.target = _state.target + move;
+    if (_absPosition) _absPosition->translation = _absPosition->translation + move;
+    return;
+  }
   _state.origin = origin;
   if (origin.SquareDistanceTo(_state.target) > 0)
     _state.sight = (_state.target - origin).Normalized();
@@ -71,5 +81,14 @@ void ORXHostCamera::GetAbsPosition(ORXMathTransformation& position, ORXBaseUnkno
 }
 
 void ORXHostCamera::SetAbsPosition(const ORXMathTransformation& position, ORXBaseUnknown*) {
-  _absPosition = position;
+  if (_state.mode == 1) {
+    _absPosition = position;
+    return;
+  }
+  const double distance = _state.origin.DistanceTo(_state.target);
+  _state.origin = position.translation;
+  _state.sight = position.columns[2].Normalized();
+  _state.up = position.columns[1].Normalized();
+  _state.target = _state.origin + _state.sight * distance;
+  _absPosition.reset();
 }

@@ -1,7 +1,5 @@
 #include "ORXFrame/ORXFrame.h"
-#include "ORXFrame/ORXCommand.h"
 #include "ORXHost/ORXHostFrame.h"
-#include "ORXHost/ORXHostRecorder.h"
 
 #include <algorithm>
 
@@ -49,6 +47,12 @@ ORXBaseUnknown* ORXPathElement::FindElement(const ORXIID& iid) const {
   return nullptr;
 }
 
+HRESULT ORXPathElement::FindObject(const ORXIID& iid, void** ppv) {
+  if (!ppv) return E_FAIL;
+  *ppv = FindElement(iid);
+  return *ppv ? S_OK : E_FAIL;
+}
+
 ORXBaseUnknown* ORXCSO::GetElement(int index) const {
   if (index < 1 || index > GetSize()) return nullptr;
   return _elements[static_cast<std::size_t>(index - 1)].get();
@@ -61,14 +65,24 @@ ORXBaseUnknown* ORXCSO::NextElement() {
 
 ORXFrmEditor* ORXFrmEditor::GetCurrentEditor() { return ORXHostFrame::Get().GetCurrentEditor(); }
 
-ORXFrmEditor::ORXFrmEditor() : _spCSO(ORXMake<ORXCSO>()), _spISO(ORXMake<ORXCSO>()) {}
+ORXFrmEditor::ORXFrmEditor() : _spCSO(ORXMake<ORXCSO>()), _spISO(ORXMake<ORXISO>()) {}
 
-ORXCommand::ORXCommand(ORXCommand* pFather, const char* name, int mode)
-    : _pFather(pFather), _name(name ? name : ""), _mode(mode) {}
+void ORXISO::AddObject(ORXBaseUnknown* pObject) {
+  if (pObject && !Contains(pObject)) _objects.emplace_back(pObject);
+}
 
-void ORXCommand::RequestDelayedDestruction() {
-  if (_destructionRequested) return;
-  _destructionRequested = true;
-  ORXHostRecorder::Get().delayedDestructions.emplace_back(IsA());
-  ORXHostFrame::Get().QueueDelayedDestruction(this);
+void ORXISO::RemoveObject(ORXBaseUnknown* pObject, int) {
+  if (!pObject) return;
+  std::erase_if(_objects, [pObject](const ORXSp<ORXBaseUnknown>& sp) {
+    return ORXOmxAreCOMEqual(sp.get(), pObject);
+  });
+}
+
+void ORXISO::UpdateObject(ORXBaseUnknown*, int) { ++_updates; }
+
+bool ORXISO::Contains(ORXBaseUnknown* pObject) const {
+  return pObject &&
+         std::any_of(_objects.begin(), _objects.end(), [pObject](const ORXSp<ORXBaseUnknown>& sp) {
+           return ORXOmxAreCOMEqual(sp.get(), pObject);
+         });
 }

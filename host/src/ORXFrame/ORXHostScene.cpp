@@ -29,6 +29,7 @@ ORXHostScene::~ORXHostScene() {
     pRep->Destroy();
   }
   _spEditor->GetCSO() ? _spEditor->GetCSO()->Empty() : void();
+  _spEditor->GetISO() ? _spEditor->GetISO()->Empty() : void();
   _spEnvironment->SetActiveCamera(nullptr, 0);
   _spCameras->DeleteAll();
   _spProduct->Delete();

@@ -1,0 +1,10 @@
+#include "ORXHost/ORXHostApplication.h"
+
+ORXHostApplication& ORXHostApplication::Get() {
+  static ORXHostApplication application;
+  return application;
+}
+
+ORXApplication* ORXApplication::MainApplication() {
+  return ORXHostApplication::Get().GetMainApplication();
+}

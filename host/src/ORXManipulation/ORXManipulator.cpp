@@ -1,0 +1,42 @@
+#include "ORXManipulation/ORXManipulator.h"
+
+namespace {
+
+// One class per notification kind, so that a record names the kind.
+template <ORXName Name>
+class ORXManipulatorNotification
+    : public ORXImplements<ORXManipulatorNotification<Name>, ORXNotification> {
+public:
+  static constexpr ORXClassInfo Info{Name.text, 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXNotification;
+  ORXManipulatorNotification() = default;
+
+protected:
+  ~ORXManipulatorNotification() override = default;
+};
+
+// Made with the library, before any test counts the live components, and kept until the process
+// ends.
+template <ORXName Name> ORXSp<ORXNotification> MakeNotification() {
+  return ORXMakeAs<ORXNotification, ORXManipulatorNotification<Name>>();
+}
+
+const ORXSp<ORXNotification> preactivate = MakeNotification<"ORXPreactivate">();
+const ORXSp<ORXNotification> move = MakeNotification<"ORXMove">();
+const ORXSp<ORXNotification> beginManipulate = MakeNotification<"ORXBeginManipulate">();
+const ORXSp<ORXNotification> manipulate = MakeNotification<"ORXManipulate">();
+const ORXSp<ORXNotification> endManipulate = MakeNotification<"ORXEndManipulate">();
+const ORXSp<ORXNotification> activate = MakeNotification<"ORXActivate">();
+const ORXSp<ORXNotification> context = MakeNotification<"ORXContext">();
+const ORXSp<ORXNotification> endContext = MakeNotification<"ORXEndContext">();
+
+} // namespace
+
+ORXNotification* ORXManipulator::GetORXPreactivate() { return preactivate.get(); }
+ORXNotification* ORXManipulator::GetORXMove() { return move.get(); }
+ORXNotification* ORXManipulator::GetORXBeginManipulate() { return beginManipulate.get(); }
+ORXNotification* ORXManipulator::GetORXManipulate() { return manipulate.get(); }
+ORXNotification* ORXManipulator::GetORXEndManipulate() { return endManipulate.get(); }
+ORXNotification* ORXManipulator::GetORXActivate() { return activate.get(); }
+ORXNotification* ORXManipulator::GetORXContext() { return context.get(); }
+ORXNotification* ORXManipulator::GetORXEndContext() { return endContext.get(); }
