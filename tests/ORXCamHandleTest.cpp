@@ -384,9 +384,12 @@ TEST_F(ORXCamHandleTest, HandlesFollowTheirCameraWhenItIsAnnouncedAsMoved) {
 TEST_F(ORXCamHandleTest, WithoutEditorOrLayoutTheHandlesStillWork) {
   struct Case {
     const char* name;
-    bool editor, layout;
+    bool editor, layout, manager;
   };
-  const Case cases[] = {{"no editor", false, true}, {"no layout", true, false}};
+  const Case cases[] = {{"no editor", false, true, true},
+                        {"no layout", true, false, true},
+                        {"no callback manager", true, true, false}};
+  ORXSp<ORXCallbackManager> spManager(Scene().Layout().GetCallbackManager());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Recorder().Clear();
@@ -398,18 +401,20 @@ TEST_F(ORXCamHandleTest, WithoutEditorOrLayoutTheHandlesStillWork) {
     ORXHostCamera* pCamera = Scene().AddCamera(state);
     if (!c.editor) ORXHostFrame::Get().SetCurrentEditor(nullptr);
     if (!c.layout) ORXHostFrame::Get().SetCurrentLayout(nullptr);
+    if (!c.manager) Scene().Layout().SetCallbackManager(nullptr);
     ASSERT_EQ(Prepare(pCamera), S_OK);
     EXPECT_EQ(Scene().Editor().GetISO()->GetObjects().size(), c.editor ? 2u : 0u);
-    EXPECT_EQ(Scene().Layout().GetCallbackManager()->CountCallbacks(ORXCamEvents::CAMERA_MOVED),
-              c.layout ? 1u : 0u);
+    EXPECT_EQ(spManager->CountCallbacks(ORXCamEvents::CAMERA_MOVED),
+              c.layout && c.manager ? 1u : 0u);
     const ORXMathPoint before = pCamera->State().target;
     ASSERT_TRUE(ORXHostManipulation::Drag(Sub(Point("targetHandle"), "axisTranslationHandle"),
                                           Scene().Viewer(), path));
     EXPECT_GT(pCamera->State().target.x, before.x);
-    EXPECT_EQ(EventNames().size(), c.layout ? 2u : 0u);
+    EXPECT_EQ(EventNames().size(), c.layout && c.manager ? 2u : 0u);
     ReleaseHandles(pCamera);
     ORXHostFrame::Get().SetCurrentEditor(&Scene().Editor());
     ORXHostFrame::Get().SetCurrentLayout(&Scene().Layout());
+    Scene().Layout().SetCallbackManager(spManager.get());
     EXPECT_EQ(Scene().Layout().GetCallbackManager()->CountCallbacks(ORXCamEvents::CAMERA_MOVED),
               0u);
   }

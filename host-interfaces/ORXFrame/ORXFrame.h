@@ -41,6 +41,10 @@ public:
   void RemoveWindow(ORXFrmWindow* pWindow);
   const std::vector<ORXSp<ORXFrmWindow>>& GetWindows() const { return _windows; }
   ORXCallbackManager* GetCallbackManager() const { return _spManager.get(); }
+  // Null: a layout whose events nobody follows.
+  void SetCallbackManager(ORXCallbackManager* pManager) {
+    _spManager = ORXSp<ORXCallbackManager>(pManager);
+  }
 
 protected:
   ~ORXFrmLayout() override;
