@@ -1,6 +1,10 @@
-// The picture: constant-size glyphs, and the default scene against a reference picture.
+// The picture: constant-size glyphs, and the default scene and its drag against reference
+// pictures.
 #include "ORXCamGeometry.h"
 #include "ORXCamToolTest.h"
+
+#include "ORXHost/ORXHostManipulation.h"
+#include "ORXHost/ORXHostScene.h"
 
 #include <cairo.h>
 
@@ -49,21 +53,20 @@ TEST_F(OrxcamTest, FixedSizeGroupsKeepTheirSizeOnScreen) {
   EXPECT_EQ(orxcam::FixedSizeFactor(*spViewpoint, {0, -2000, 0}), 0) << "behind the eye";
 }
 
-// The default scene without names or caption (fonts differ between machines), compared with the
-// committed picture: at most 0.2% of the pixels may differ by more than a small amount.
-TEST_F(OrxcamTest, DefaultScenePicture) {
-  const std::string reference = ORXCAM_REFERENCE_DIR "/orxcam-default.png";
-  orxcam::Args args = ArgsHere();
-  args.labels = false;
-  ASSERT_EQ(Run(args), 0) << err;
+// Compares a picture orxcam wrote with the committed one of that name in tests/reference: at most
+// 0.2% of the pixels may differ by more than a small amount. ORXCAM_UPDATE_REFERENCE=1 makes the
+// picture the reference.
+void ExpectLikeReference(const std::string& picture, const std::string& name) {
+  const std::string reference = ORXCAM_REFERENCE_DIR "/" + name;
   // Where a failing run leaves its picture: beside the test binary's working directory.
-  const std::string actual =
-      (std::filesystem::current_path() / "orxcam-default.actual.png").string();
+  const std::string actual = (std::filesystem::current_path() /
+                              (std::filesystem::path(name).stem().string() + ".actual.png"))
+                                 .string();
   if (std::getenv("ORXCAM_UPDATE_REFERENCE"))
-    std::filesystem::copy_file(args.output, reference,
+    std::filesystem::copy_file(picture, reference,
                                std::filesystem::copy_options::overwrite_existing);
 
-  Surface expected = ReadPng(reference), got = ReadPng(args.output);
+  Surface expected = ReadPng(reference), got = ReadPng(picture);
   ASSERT_EQ(cairo_surface_status(expected.get()), CAIRO_STATUS_SUCCESS) << reference;
   ASSERT_EQ(cairo_surface_status(got.get()), CAIRO_STATUS_SUCCESS);
   const int width = cairo_image_surface_get_width(got.get());
@@ -85,11 +88,45 @@ TEST_F(OrxcamTest, DefaultScenePicture) {
   }
   const bool same = differing <= width * height / 500;
   if (!same)
-    std::filesystem::copy_file(args.output, actual,
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(picture, actual, std::filesystem::copy_options::overwrite_existing);
   EXPECT_TRUE(same) << differing << " pixels differ from " << reference
                     << "; this run's picture: " << actual
                     << " (ORXCAM_UPDATE_REFERENCE=1 makes it the reference)";
+}
+
+// The default scene without names or caption (fonts differ between machines), compared with the
+// committed picture.
+TEST_F(OrxcamTest, DefaultScenePicture) {
+  orxcam::Args args = ArgsHere();
+  args.labels = false;
+  ASSERT_EQ(Run(args), 0) << err;
+  ExpectLikeReference(args.output, "orxcam-default.png");
+}
+
+// The default session's drag of Cam1's target: the camera's symbol follows the target, and the
+// handles (magenta square, stem and cross at the eye and at the target) stand on the camera.
+TEST_F(OrxcamTest, DefaultSessionDragPicture) {
+  orxcam::Args args = ArgsHere();
+  args.labels = false;
+  ASSERT_EQ(Run(args), 0) << err;
+  ExpectLikeReference(PathOf("session-drag-cam1-target.png"), "orxcam-drag-cam1-target.png");
+}
+
+// The host's screen unit, in which handles keep their size, is the picture's fixed-size scale.
+TEST_F(OrxcamTest, HandlesAreScaledAsTheHostsScreenUnit) {
+  ORXHostScene scene;
+  ORXViewer& viewer = scene.Viewer();
+  viewer.SetGraphicSize(640, 480);
+  ORX3DViewpoint& viewpoint = viewer.GetMain3DViewpoint();
+  viewpoint.SetOrigin({0, -6000, 2500});
+  viewpoint.SetAngle(25);
+  for (int projection : {ORX3DViewpoint::CONIC, ORX3DViewpoint::CYLINDRIC}) {
+    SCOPED_TRACE(projection);
+    viewpoint.SetProjectionType(projection);
+    for (const ORXMathPoint& p : {ORXMathPoint{0, 0, 300}, ORXMathPoint{-2000, -2000, 1000}})
+      EXPECT_DOUBLE_EQ(orxcam::FixedSizeFactor(viewpoint, ORXMathPointf(p)),
+                       ORXHostManipulation::ScreenUnit(viewer, ORXMathPoint(ORXMathPointf(p))));
+  }
 }
 
 } // namespace
