@@ -88,7 +88,7 @@ TEST_F(ORXCamViewpointServicesTest, EveryAnimationEndUpdatesTheCameraWithOneModi
   ORXHostCamera* pCamera = AddTrackedCamera();
   ORXSp<ORXICamViewpointServices> spTracker = Ask<ORXICamViewpointServices>(pCamera);
   spTracker->StartTracking();
-  const ORXRecordedModelEvent modify{"Cam", "ORXModify", "ORXBaseUnknown", 1};
+  const ORXRecordedModelEvent modify{"Cam", "ORXModify", "Cam", "ORXBaseUnknown", 1};
   for (const ORXMathPointf& origin : {ORXMathPointf(400, -900, 250), ORXMathPointf(0, -700, 0)}) {
     Recorder().modelEvents.clear();
     Recorder().serviceCalls.clear();

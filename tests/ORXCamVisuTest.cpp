@@ -338,9 +338,9 @@ TEST_F(ORXCamVisuTest, ContainerPassesShowAndHideToEachCamera) {
     Recorder().Clear();
     ASSERT_TRUE(Dispatch(pContainer, ShowNotification(Object(pContainer), c.show)));
     const std::vector<ORXRecordedModelEvent> expected = {
-        {"Cameras", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
-        {"A", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
-        {"C", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
+        {"Cameras", "ORXModifyShowAttribut", "Cameras", "ORXBaseUnknown", 1},
+        {"A", "ORXModifyShowAttribut", "A", "ORXBaseUnknown", 1},
+        {"C", "ORXModifyShowAttribut", "C", "ORXBaseUnknown", 1},
     };
     EXPECT_EQ(Recorder().modelEvents, expected);
     EXPECT_EQ(roots[0]->IsShown(), c.shown);
