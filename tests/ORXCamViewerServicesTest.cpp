@@ -373,35 +373,94 @@ TEST_F(ORXCamViewerServicesTest, ApplyingTheCameraShowsItsPlacementAndProjection
 
 // Comparing and synchronising
 
+// Each row changes one thing of a viewer that shows the camera (of that projection) and sees
+// what the comparison finds and what synchronising applies.
 TEST_F(ORXCamViewerServicesTest, SynchronizingAppliesOnlyWhatDiffersSettingsFirst) {
+  constexpr int perspective = 0, parallel = 1;
+  const std::vector<std::string> settings = {"ORXICamInfinitEnvironment::CommitSettings()"};
+  const std::vector<std::string> placement = {"ORXApplyCameraToViewer(Cam)"};
   struct Case {
     const char* name;
+    int projection;
     void (*disturb)(ORXHostScene&);
     unsigned char status;
     std::vector<std::string> calls;
   } cases[] = {
-      {"in step", [](ORXHostScene&) {}, 3, {}},
-      {"environment differs",
-       [](ORXHostScene& s) { s.Environment().SetISO(400); },
-       1,
-       {"ORXICamInfinitEnvironment::CommitSettings()"}},
-      {"placement differs",
+      {"in step", perspective, [](ORXHostScene&) {}, 3, {}},
+      {"environment differs", perspective, [](ORXHostScene& s) { s.Environment().SetISO(400); }, 1,
+       settings},
+      {"origin differs", perspective,
        [](ORXHostScene& s) {
          s.Viewer().GetMain3DViewpoint().SetOrigin({0, -1000, 0});
        },
-       2,
-       {"ORXApplyCameraToViewer(Cam)"}},
+       2, placement},
       {"both differ",
+       perspective,
        [](ORXHostScene& s) {
          s.Environment().SetISO(400);
          s.Viewer().GetMain3DViewpoint().SetOrigin({0, -1000, 0});
        },
        0,
-       {"ORXICamInfinitEnvironment::CommitSettings()", "ORXApplyCameraToViewer(Cam)"}},
+       {settings[0], placement[0]}},
+      // Rolled about the sight: the eye and the target stay, the up and right directions turn.
+      {"directions differ", perspective,
+       [](ORXHostScene& s) {
+         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
+         v.SetSightDirection(v.GetSightDirection(), v.GetRightDirection());
+       },
+       2, placement},
+      // Farther along the same sight: only the target moves.
+      {"target differs", perspective,
+       [](ORXHostScene& s) {
+         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
+         v.SetFocus(v.GetFocus() + 1);
+       },
+       2, placement},
+      {"projection type differs", perspective,
+       [](ORXHostScene& s) {
+         s.Viewer().GetMain3DViewpoint().SetProjectionType(ORX3DViewpoint::CYLINDRIC);
+       },
+       2, placement},
+      {"perspective, view angle differs", perspective,
+       [](ORXHostScene& s) {
+         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
+         v.SetAngle(v.GetAngle() + 1);
+       },
+       2, placement},
+      {"perspective, zoom alone does not count",
+       perspective,
+       [](ORXHostScene& s) {
+         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
+         v.SetZoom(v.GetZoom() * 2);
+       },
+       3,
+       {}},
+      {"parallel, in step", parallel, [](ORXHostScene&) {}, 3, {}},
+      {"parallel, zoom differs", parallel,
+       [](ORXHostScene& s) {
+         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
+         v.SetZoom(v.GetZoom() * 2);
+       },
+       2, placement},
+      {"parallel, view angle alone does not count",
+       parallel,
+       [](ORXHostScene& s) {
+         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
+         v.SetAngle(v.GetAngle() + 1);
+       },
+       3,
+       {}},
+      {"parallel, projection type differs", parallel,
+       [](ORXHostScene& s) {
+         s.Viewer().GetMain3DViewpoint().SetProjectionType(ORX3DViewpoint::CONIC);
+       },
+       2, placement},
   };
-  ORXSp<ORXICamViewerServices> spServices = Services(AddCamera());
+  ORXHostCamera* pCamera = AddCamera();
+  ORXSp<ORXICamViewerServices> spServices = Services(pCamera);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    pCamera->State().projection = c.projection;
     ApplyBoth(*spServices);
     c.disturb(Scene());
     EXPECT_EQ(spServices->GetSynchronizationStatus(Viewer()), c.status);
