@@ -560,6 +560,35 @@ TEST_F(ORXCamViewerServicesTest, VignettingCountsByItsIntegralPart) {
   }
 }
 
+// The camera's int is written as true when it is not 0, and compared so: a camera holding 2 is
+// in step once applied, and synchronising does not commit again.
+TEST_F(ORXCamViewerServicesTest, AutoExposureFlagMatchesAsItIsApplied) {
+  struct Case {
+    const char* name;
+    int camera;
+    bool environment;
+    bool matches;
+  } cases[] = {
+      {"0 against false", 0, false, true}, {"0 against true", 0, true, false},
+      {"1 against true", 1, true, true},   {"1 against false", 1, false, false},
+      {"2 against true", 2, true, true},   {"2 against false", 2, false, false},
+      {"-1 against true", -1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ORXHostCamera* pCamera = AddCamera(CameraLookingAt(c.name, {500, -800, 300}, {0, 0, 0}));
+    pCamera->SetAutoExposureActive(c.camera);
+    ORXSp<ORXICamViewerServices> spServices = Services(pCamera);
+    ApplyBoth(*spServices);
+    Environment().SetAutoExposureActive(c.environment);
+    EXPECT_EQ(SettingsMatch(*spServices), c.matches);
+    const int commits = Environment().GetCommitCount();
+    spServices->SynchronizeViewer(Viewer());
+    EXPECT_EQ(Environment().GetCommitCount(), commits + (c.matches ? 0 : 1));
+    EXPECT_TRUE(SettingsMatch(*spServices));
+  }
+}
+
 // Updating the camera from the viewer
 
 TEST_F(ORXCamViewerServicesTest, UpdateTakesTheViewInOneModification) {

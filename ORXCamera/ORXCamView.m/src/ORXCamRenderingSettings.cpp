@@ -52,14 +52,10 @@ struct TenThousandths {
     return ORXCamTolerance::Matches(static_cast<float>(value * 10000.0), env);
   }
 };
-// An int flag against a bool: written as 1 or 0, compared as 0 or 1.
-struct ZeroOrOne {
+// An int flag against a bool: any value but 0 is true, and compared so; read back as 1 or 0.
+struct NonZero {
   template <class E> static E ToEnvironment(int value) { return value != 0; }
   template <class H> static H ToHolder(bool value) { return value ? 1 : 0; }
-  static bool Matches(int value, bool env) { return (env ? 1 : 0) == value; }
-};
-// An int flag against a bool: any value but 0 is true.
-struct NonZero : ZeroOrOne {
   static bool Matches(int value, bool env) { return (value != 0) == env; }
 };
 // An int against a float: the float counts by its integral part.
@@ -128,7 +124,7 @@ const Row rows[] = {
     Setting<&Cam::GetPhysicalExposureActive, &Cam::SetPhysicalExposureActive,
             &Env::GetPhysicalExposureActive, &Env::SetPhysicalExposureActive>::WithoutNeutral(),
     Setting<&Cam::GetAutoExposureActive, &Cam::SetAutoExposureActive, &Env::GetAutoExposureActive,
-            &Env::SetAutoExposureActive, ZeroOrOne>::WithoutNeutral(),
+            &Env::SetAutoExposureActive, NonZero>::WithoutNeutral(),
     // 4 to 6: auto exposure.
     Setting<&AE::GetAutoExposureValue, &AE::SetAutoExposureValue, &Env::GetAutoExposureValue,
             &Env::SetAutoExposureValue>::Neutral(0),
