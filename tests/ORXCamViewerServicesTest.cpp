@@ -6,6 +6,8 @@
 #include "ORXCameraModel/ORXICamViewpointServices.h"
 #include "ORXHost/ORXDictionary.h"
 
+#include <limits>
+
 namespace {
 
 class ORXCamViewerServicesTest : public ORXHostTest {
@@ -538,19 +540,34 @@ TEST_F(ORXCamViewerServicesTest, BloomIntensityMatchesAGroupWithinToleranceButDe
   }
 }
 
+// The environment's float counts by its integral part, held to the range of an int; a NaN is no
+// number: it matches nothing and leaves the camera's value.
 TEST_F(ORXCamViewerServicesTest, VignettingCountsByItsIntegralPart) {
+  constexpr int largest = std::numeric_limits<int>::max(), lowest = std::numeric_limits<int>::min();
   struct Case {
     const char* name;
+    int camera;
     float environment;
     bool matches;
     int updated;
-  } cases[] = {{"2.9 against 2", 2.9f, true, 2}, {"3 against 2", 3.0f, false, 3}};
+  } cases[] = {
+      {"2.9 against 2", 2, 2.9f, true, 2},
+      {"3 against 2", 2, 3.0f, false, 3},
+      {"-2.9 against -2", -2, -2.9f, true, -2},
+      {"3e9 against 2", 2, 3e9f, false, largest},
+      {"-3e9 against 2", 2, -3e9f, false, lowest},
+      {"infinity against 2", 2, std::numeric_limits<float>::infinity(), false, largest},
+      // What applying the largest int writes (it rounds up to 2^31) reads back as it.
+      {"2^31 against the largest int", largest, 2147483648.0f, true, largest},
+      {"-2^31 against the lowest int", lowest, -2147483648.0f, true, lowest},
+      {"NaN against 2", 2, std::numeric_limits<float>::quiet_NaN(), false, 2},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ORXHostCamera* pCamera = AddCamera(CameraLookingAt(c.name, {500, -800, 300}, {0, 0, 0}));
     ORXSp<ORXICamBloomSettings> spBloom;
     pCamera->GetBloom(spBloom);
-    spBloom->SetVignetting(2);
+    spBloom->SetVignetting(c.camera);
     ORXSp<ORXICamViewerServices> spServices = Services(pCamera);
     ApplyBoth(*spServices);
     Environment().SetVignetting(c.environment);
