@@ -373,6 +373,61 @@ TEST_F(ORXCamViewerServicesTest, ApplyingTheCameraShowsItsPlacementAndProjection
   }
 }
 
+// A host call that throws inside a group of viewpoint changes still closes the group: the
+// viewpoint announces the next change again.
+TEST_F(ORXCamViewerServicesTest, ViewpointGroupIsClosedWhenTheHostThrows) {
+  struct Case {
+    const char* name;
+    int focusMode;
+    void (*disturb)(ORXHostScene&);
+    void (*run)(ORXICamViewerServices&, ORXViewer*);
+    const char* throwing;
+  } cases[] = {
+      {"focus on a 2D point, the pick", 1, [](ORXHostScene&) {},
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.ApplyFocusToViewer(p); }, "ORXViewer::Pick"},
+      {"focus on a 3D point, the focus distance", 2, [](ORXHostScene&) {},
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.ApplyFocusToViewer(p); },
+       "ORXRbaCameraServices::GetFocusDistance"},
+      {"manual focus, setting the focus distance", 0, [](ORXHostScene&) {},
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.ApplyFocusToViewer(p); },
+       "ORXRbaCameraServices::SetFocusDistance"},
+      {"applying the settings, the commit", 0, [](ORXHostScene&) {},
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.ApplyRenderingSettingsToViewer(p); },
+       "ORXICamInfinitEnvironment::CommitSettings"},
+      {"synchronising, the commit", 0, [](ORXHostScene& s) { s.Environment().SetISO(400); },
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.SynchronizeViewer(p); },
+       "ORXICamInfinitEnvironment::CommitSettings"},
+      {"synchronising, the placement", 0,
+       [](ORXHostScene& s) {
+         s.Viewer().GetMain3DViewpoint().SetOrigin({0, -1000, 0});
+       },
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.SynchronizeViewer(p); },
+       "ORXApplyCameraToViewer"},
+  };
+  int modified = 0;
+  ORXCallbackManager* pManager = Viewpoint().GetCallbackManager();
+  const int id = pManager->AddCallback(
+      ORXViewpoint::VIEWPOINT_MODIFIED,
+      [&](ORXCallbackManager*, const char*, ORXNotification*, void*) { ++modified; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ORXCameraState state = CameraLookingAt(c.name, {500, -800, 300}, {0, 0, 0});
+    state.focusMode = c.focusMode;
+    state.focusPoint = {0, 0, 0};
+    ORXSp<ORXICamViewerServices> spServices = Services(AddCamera(state));
+    ApplyBoth(*spServices);
+    c.disturb(Scene());
+    ORXHostServices::Get().ThrowAt(c.throwing);
+    EXPECT_FALSE(Call([&] { c.run(*spServices, Viewer()); }));
+    EXPECT_EQ(ServiceCalls(c.throwing).size(), 1u);
+    EXPECT_EQ(Viewpoint().GetUpdateDepth(), 0);
+    modified = 0;
+    Viewpoint().SetOrigin({1, -1000, 0});
+    EXPECT_EQ(modified, 1);
+  }
+  pManager->RemoveCallback(id);
+}
+
 // Comparing and synchronising
 
 // Each row changes one thing of a viewer that shows the camera (of that projection) and sees
