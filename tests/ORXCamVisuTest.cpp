@@ -128,24 +128,62 @@ TEST_F(ORXCamVisuTest, RootDroppedBeforeTheDelayedDestructionIsNotTouched) {
   EXPECT_EQ(Recorder().delayedDestructions, std::vector<std::string>{"ORXCamRep"});
 }
 
+// Without object events, or with object events that give no callback manager, nothing is
+// subscribed: the symbol lives until the extension goes.
 TEST_F(ORXCamVisuTest, CameraWithoutObjectEventsKeepsItsSymbolUntilTheExtensionGoes) {
+  struct Case {
+    const char* name;
+    void (*withdraw)(ORXHostCamera&);
+  };
+  const Case cases[] = {
+      {"no object events", [](ORXHostCamera& c) { c.Withhold(ORXISpecEvents::IID); }},
+      {"object events without a callback manager",
+       [](ORXHostCamera& c) { c.SetCallbackManager(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorder().Clear();
+    ORXHostCamera* pCamera = Scene().AddCamera(Camera(c.name, 1));
+    ORXSp<ORXCallbackManager> spManager(pCamera->GetCallbackManager());
+    c.withdraw(*pCamera);
+    ORXSp<ORXI3DGeoVisu> spVisu = Visu(pCamera);
+    ASSERT_TRUE(spVisu);
+    EXPECT_EQ(spManager->CountCallbacks(ORXHostObject::DELETE_EVENT), 0u);
+    ORXRep* pRoot = nullptr;
+    ASSERT_TRUE(Call([&] { pRoot = spVisu->BuildRep(); }));
+    ASSERT_NE(pRoot, nullptr);
+
+    ASSERT_TRUE(
+        Call([&] { spManager->DispatchCallbacks(ORXHostObject::DELETE_EVENT, nullptr, nullptr); }));
+    EXPECT_TRUE(Recorder().delayedDestructions.empty());
+    EXPECT_TRUE(ReadFullSymbol(pRoot));
+
+    ASSERT_TRUE(Call([&] {
+      pCamera->Delete();
+      spVisu.reset(); // the last reference: the extension goes
+    }));
+    EXPECT_EQ(Recorder().delayedDestructions, std::vector<std::string>{"ORXCamRep"});
+    EXPECT_TRUE(Children(pRoot).empty());
+    pRoot->Destroy();
+  }
+}
+
+// Object events that no longer give their callback manager when the camera goes: there is
+// nothing to unsubscribe from, and the symbol still goes with the extension.
+TEST_F(ORXCamVisuTest, CallbackManagerGoneBeforeTheCameraIsUnsubscribedFromNothing) {
   ORXHostCamera* pCamera = Scene().AddCamera(Camera("Camera", 1));
-  pCamera->Withhold(ORXISpecEvents::IID);
-  ORXCallbackManager* pManager = pCamera->GetCallbackManager();
+  ORXSp<ORXCallbackManager> spManager(pCamera->GetCallbackManager());
   ORXSp<ORXI3DGeoVisu> spVisu = Visu(pCamera);
-  EXPECT_EQ(pManager->CountCallbacks(ORXHostObject::DELETE_EVENT), 0u);
+  ASSERT_TRUE(spVisu);
+  EXPECT_EQ(spManager->CountCallbacks(ORXHostObject::DELETE_EVENT), 1u);
   ORXRep* pRoot = nullptr;
   ASSERT_TRUE(Call([&] { pRoot = spVisu->BuildRep(); }));
   ASSERT_NE(pRoot, nullptr);
 
-  ASSERT_TRUE(
-      Call([&] { pManager->DispatchCallbacks(ORXHostObject::DELETE_EVENT, nullptr, nullptr); }));
-  EXPECT_TRUE(Recorder().delayedDestructions.empty());
-  EXPECT_TRUE(ReadFullSymbol(pRoot));
-
+  pCamera->SetCallbackManager(nullptr);
   ASSERT_TRUE(Call([&] {
     pCamera->Delete();
-    spVisu.reset(); // the last reference: the extension goes
+    spVisu.reset();
   }));
   EXPECT_EQ(Recorder().delayedDestructions, std::vector<std::string>{"ORXCamRep"});
   EXPECT_TRUE(Children(pRoot).empty());

@@ -34,7 +34,7 @@ HRESULT ORXHostObject::QueryInterface(const ORXIID& iid, void** ppv) {
 void ORXHostObject::Delete() {
   if (_deleted) return;
   ORXSp<ORXHostObject> spKeep(this);
-  _spManager->DispatchCallbacks(DELETE_EVENT, nullptr, nullptr);
+  if (_spManager) _spManager->DispatchCallbacks(DELETE_EVENT, nullptr, nullptr);
   for (auto& [pMeta, spExtension] : _kept)
     spExtension->ChangeComponentState(1, 2, nullptr);
   _deleted = true;
