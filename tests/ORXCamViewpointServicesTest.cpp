@@ -113,6 +113,23 @@ TEST_F(ORXCamViewpointServicesTest, AfterStoppingAnAnimationEndChangesNothing) {
   EXPECT_TRUE(Recorder().modelEvents.empty());
 }
 
+// The host may still hold the tracker when the camera goes: a deleted camera follows the view no
+// more.
+TEST_F(ORXCamViewpointServicesTest, DeletingTheCameraEndsTheTracking) {
+  ORXHostCamera* pCamera = AddTrackedCamera();
+  ORXSp<ORXICamViewpointServices> spTracker = Ask<ORXICamViewpointServices>(pCamera);
+  spTracker->StartTracking();
+  ASSERT_TRUE(spTracker->IsTracking());
+  ASSERT_TRUE(Call([&] { pCamera->Delete(); }));
+  EXPECT_FALSE(spTracker->IsTracking());
+  EXPECT_EQ(Subscriptions(), 0u);
+  Recorder().Clear();
+  Navigate({0, -700, 0});
+  EXPECT_EQ(pCamera->State().origin, ORXMathPoint(500, -800, 300));
+  EXPECT_TRUE(Recorder().modelEvents.empty());
+  EXPECT_TRUE(Recorder().serviceCalls.empty());
+}
+
 TEST_F(ORXCamViewpointServicesTest, DestroyingWhileTrackingRemovesTheSubscription) {
   ORXHostCamera* pCamera = AddTrackedCamera();
   ORXSp<ORXICamViewpointServices> spTracker = Ask<ORXICamViewpointServices>(pCamera);
