@@ -3,6 +3,7 @@
 // the cameras container's (its cameras' reps gathered, show and hide passed on).
 #include "ORXCamSymbolTest.h"
 
+#include "ORXHost/ORXHostVisProperties.h"
 #include "ORXVisualization/ORXIVisProperties.h"
 
 #include <functional>
@@ -251,6 +252,34 @@ TEST_F(ORXCamVisuTest, ModifyRepRebuildsOnChangeAndLeavesShowToTheGenericVisuali
     EXPECT_EQ(pRoot->IsShown(), show == ORXShowAttr);
     EXPECT_EQ(pRoot->GetChildren(), symbol);
     EXPECT_EQ(pRoot->GetUpdateCount(), 2);
+  }
+}
+
+// A camera whose symbol the host holds in no scene has nothing to show or hide: hiding and
+// showing it make no root that nobody would own.
+TEST_F(ORXCamVisuTest, HidingACameraWithoutRootInAnySceneMakesNone) {
+  ORXHostCamera* pWasLookedThrough = Scene().AddCamera(Camera("Looked through when shown", 1));
+  ORXHostCamera* pNext = Scene().AddCamera(Camera("Looked through next", 1));
+  LookThrough(pWasLookedThrough);
+  ASSERT_NE(Scene().ShowCameras(), nullptr);
+  LookThrough(pNext);
+  ORXHostCamera* pAddedLater = Scene().AddCamera(Camera("Added after the show", 1));
+  ASSERT_TRUE(Visu(pAddedLater)); // its visualization is there, it was never asked for a rep
+  ORXHostCamera* pLetGo = Scene().AddCamera(Camera("Let go by the host", 1));
+  ASSERT_NE(BuildRep(pLetGo), nullptr);
+  ASSERT_TRUE(Call([&] { Visu(pLetGo)->UnreferenceRep(); }));
+
+  using Mode = ORXHostVisProperties::ShowMode;
+  for (ORXHostCamera* pCamera : {pWasLookedThrough, pAddedLater, pLetGo}) {
+    SCOPED_TRACE(pCamera->GetObjectName());
+    ORXSp<ORXPathElement> spPath = ORXMake<ORXPathElement>(
+        std::vector<ORXBaseUnknown*>{Object(&Scene().Cameras()), Object(pCamera)});
+    const long liveReps = ORXRep::LiveCount();
+    for (Mode mode : {Mode::Hide, Mode::Show}) {
+      EXPECT_EQ(ORXHostVisProperties::HideShow(spPath.get(), mode), S_OK);
+      EXPECT_EQ(pCamera->GetShow(), mode == Mode::Hide ? ORXNoShowAttr : ORXShowAttr);
+      EXPECT_EQ(ORXRep::LiveCount(), liveReps);
+    }
   }
 }
 

@@ -52,6 +52,12 @@ ORXRep* ORXCam3DGeoVisu::BuildRep() {
 }
 
 int ORXCam3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
+  // A show change acts on the root the host holds. Without one (never asked for, not made while
+  // the camera was looked through, or let go by the host) there is nothing to show or hide, and
+  // a root built now would be in no scene and nobody's to destroy.
+  const bool showChange =
+      pNotification && dynamic_cast<ORXModifyShowAttribut*>(pNotification->GetComponent());
+  if (showChange && !(_pSymbol && _pSymbol->GetRootRep())) return 1;
   if (ORXExtIVisu::ModifyRep(pNotification) != 0) return 1;
   if (_pSymbol) _pSymbol->Rebuild();
   return 1;
