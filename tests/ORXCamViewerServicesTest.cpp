@@ -439,78 +439,57 @@ TEST_F(ORXCamViewerServicesTest, SynchronizingAppliesOnlyWhatDiffersSettingsFirs
   struct Case {
     const char* name;
     int projection;
-    void (*disturb)(ORXHostScene&);
+    void (*disturb)(ORXHostEnvironment&, ORX3DViewpoint&);
     unsigned char status;
     std::vector<std::string> calls;
   } cases[] = {
-      {"in step", perspective, [](ORXHostScene&) {}, 3, {}},
-      {"environment differs", perspective, [](ORXHostScene& s) { s.Environment().SetISO(400); }, 1,
-       settings},
+      {"in step", perspective, [](ORXHostEnvironment&, ORX3DViewpoint&) {}, 3, {}},
+      {"environment differs", perspective,
+       [](ORXHostEnvironment& e, ORX3DViewpoint&) { e.SetISO(400); }, 1, settings},
       {"origin differs", perspective,
-       [](ORXHostScene& s) {
-         s.Viewer().GetMain3DViewpoint().SetOrigin({0, -1000, 0});
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) {
+         v.SetOrigin({0, -1000, 0});
        },
        2, placement},
       {"both differ",
        perspective,
-       [](ORXHostScene& s) {
-         s.Environment().SetISO(400);
-         s.Viewer().GetMain3DViewpoint().SetOrigin({0, -1000, 0});
+       [](ORXHostEnvironment& e, ORX3DViewpoint& v) {
+         e.SetISO(400);
+         v.SetOrigin({0, -1000, 0});
        },
        0,
        {settings[0], placement[0]}},
       // Rolled about the sight: the eye and the target stay, the up and right directions turn.
       {"directions differ", perspective,
-       [](ORXHostScene& s) {
-         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) {
          v.SetSightDirection(v.GetSightDirection(), v.GetRightDirection());
        },
        2, placement},
       // Farther along the same sight: only the target moves.
       {"target differs", perspective,
-       [](ORXHostScene& s) {
-         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
-         v.SetFocus(v.GetFocus() + 1);
-       },
-       2, placement},
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetFocus(v.GetFocus() + 1); }, 2, placement},
       {"projection type differs", perspective,
-       [](ORXHostScene& s) {
-         s.Viewer().GetMain3DViewpoint().SetProjectionType(ORX3DViewpoint::CYLINDRIC);
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) {
+         v.SetProjectionType(ORX3DViewpoint::CYLINDRIC);
        },
        2, placement},
       {"perspective, view angle differs", perspective,
-       [](ORXHostScene& s) {
-         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
-         v.SetAngle(v.GetAngle() + 1);
-       },
-       2, placement},
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetAngle(v.GetAngle() + 1); }, 2, placement},
       {"perspective, zoom alone does not count",
        perspective,
-       [](ORXHostScene& s) {
-         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
-         v.SetZoom(v.GetZoom() * 2);
-       },
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetZoom(v.GetZoom() * 2); },
        3,
        {}},
-      {"parallel, in step", parallel, [](ORXHostScene&) {}, 3, {}},
+      {"parallel, in step", parallel, [](ORXHostEnvironment&, ORX3DViewpoint&) {}, 3, {}},
       {"parallel, zoom differs", parallel,
-       [](ORXHostScene& s) {
-         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
-         v.SetZoom(v.GetZoom() * 2);
-       },
-       2, placement},
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetZoom(v.GetZoom() * 2); }, 2, placement},
       {"parallel, view angle alone does not count",
        parallel,
-       [](ORXHostScene& s) {
-         ORX3DViewpoint& v = s.Viewer().GetMain3DViewpoint();
-         v.SetAngle(v.GetAngle() + 1);
-       },
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetAngle(v.GetAngle() + 1); },
        3,
        {}},
       {"parallel, projection type differs", parallel,
-       [](ORXHostScene& s) {
-         s.Viewer().GetMain3DViewpoint().SetProjectionType(ORX3DViewpoint::CONIC);
-       },
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetProjectionType(ORX3DViewpoint::CONIC); },
        2, placement},
   };
   ORXHostCamera* pCamera = AddCamera();
@@ -519,7 +498,7 @@ TEST_F(ORXCamViewerServicesTest, SynchronizingAppliesOnlyWhatDiffersSettingsFirs
     SCOPED_TRACE(c.name);
     pCamera->State().projection = c.projection;
     ApplyBoth(*spServices);
-    c.disturb(Scene());
+    c.disturb(Environment(), Viewpoint());
     EXPECT_EQ(spServices->GetSynchronizationStatus(Viewer()), c.status);
     Recorder().serviceCalls.clear();
     spServices->SynchronizeViewer(Viewer());
