@@ -40,3 +40,5 @@ ORXNotification* ORXManipulator::GetORXEndManipulate() { return endManipulate.ge
 ORXNotification* ORXManipulator::GetORXActivate() { return activate.get(); }
 ORXNotification* ORXManipulator::GetORXContext() { return context.get(); }
 ORXNotification* ORXManipulator::GetORXEndContext() { return endContext.get(); }
+
+void ORXManipulator::Destroy() { RequestDelayedDestruction(); }
