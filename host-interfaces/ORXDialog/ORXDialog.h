@@ -67,12 +67,12 @@ public:
 
 protected:
   ~ORXDialog() override;
+  // A child that leaves takes its attachments along.
+  void ChildLeft(ORXCommand* pChild) override;
 
 private:
   void Attach(bool horizontal, int tabulation, int mode,
               std::initializer_list<ORXDialog*> controls);
-  // A child ends: its attachments go.
-  void Forget(ORXDialog* pChild);
 
   unsigned long _style;
   bool _sensitive = true;

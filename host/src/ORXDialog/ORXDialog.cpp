@@ -7,12 +7,7 @@
 ORXDialog::ORXDialog(ORXDialog* pParent, const char* name, unsigned long style)
     : ORXImplements(pParent, name), _style(style) {}
 
-// The parent clears a child's father before releasing it as it ends itself: only a child that
-// ends before its parent is forgotten here.
-ORXDialog::~ORXDialog() {
-  _attachments.clear();
-  if (ORXDialog* pParent = GetParentDialog()) pParent->Forget(this);
-}
+ORXDialog::~ORXDialog() = default;
 
 ORXDialog* ORXDialog::GetParentDialog() const { return dynamic_cast<ORXDialog*>(GetFather()); }
 
@@ -62,9 +57,10 @@ void ORXDialog::Attach(bool horizontal, int tabulation, int mode,
   if (!attachment.controls.empty()) _attachments.push_back(std::move(attachment));
 }
 
-void ORXDialog::Forget(ORXDialog* pChild) {
+void ORXDialog::ChildLeft(ORXCommand* pChild) {
   for (ORXDlgAttachment& a : _attachments)
-    std::erase(a.controls, pChild);
+    std::erase_if(a.controls,
+                  [pChild](ORXDialog* p) { return static_cast<ORXCommand*>(p) == pChild; });
   std::erase_if(_attachments, [](const ORXDlgAttachment& a) { return a.controls.empty(); });
 }
 

@@ -87,7 +87,6 @@ std::string ORXDlgControl::FormatNumber(double value) const {
     number.erase(number.find_last_not_of('0') + 1);
     if (number.back() == '.') number.pop_back();
   }
-  if (number == "-0") number = "0";
   return number;
 }
 
@@ -99,7 +98,11 @@ ORXDlgSpinner::ORXDlgSpinner(ORXDialog* pParent, const char* name, unsigned long
 
 ORXDlgSpinner::~ORXDlgSpinner() = default;
 
-double ORXDlgSpinner::Adjust(double value) const { return std::clamp(Round(value), _min, _max); }
+double ORXDlgSpinner::Adjust(double value) const {
+  const double adjusted = std::clamp(Round(value), _min, _max);
+  // A value rounded to zero is shown without a sign.
+  return adjusted == 0 ? 0.0 : adjusted;
+}
 
 void ORXDlgSpinner::Store(double value, int notify) {
   if (value == _value) return;

@@ -4,6 +4,7 @@
 #include "ORXHost/ORXHostRecorder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,8 +43,10 @@ ORXCommand::~ORXCommand() {
     pChild->_pFather = nullptr;
     pChild->Release();
   }
-  if (_pFather) std::erase(_pFather->_children, this);
-  _pFather = nullptr;
+  if (ORXCommand* pFather = std::exchange(_pFather, nullptr)) {
+    std::erase(pFather->_children, this);
+    pFather->ChildLeft(this);
+  }
   std::erase_if(Registrations().registrations,
                 [this](const Registration& r) { return r.pSender == this; });
 }
@@ -56,10 +59,14 @@ ORXCommand* ORXCommand::FindChild(std::string_view name) const {
 
 void ORXCommand::SetFather(ORXCommand* pFather) {
   if (pFather == _pFather) return;
-  if (_pFather) std::erase(_pFather->_children, this);
-  _pFather = pFather;
+  if (ORXCommand* pOld = std::exchange(_pFather, pFather)) {
+    std::erase(pOld->_children, this);
+    pOld->ChildLeft(this);
+  }
   if (_pFather) _pFather->_children.push_back(this);
 }
+
+void ORXCommand::ChildLeft(ORXCommand*) {}
 
 void ORXCommand::RequestDelayedDestruction() {
   if (_destructionRequested) return;
