@@ -18,7 +18,8 @@ namespace {
 // parallel camera, then all three; opens Cam3's contextual menu among the three selected, looks
 // through Cam3 alone (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1, prints the
 // tree and Cam1's menu and draws that; then edits Cam1 as a double-click does, which brings the
-// main viewer to Cam1's view, and draws what the viewer shows then.
+// main viewer to Cam1's view, and draws what the viewer shows then; last, it shows a slider-spinner
+// at value 0 and after a drag of its wheel.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
@@ -61,7 +62,9 @@ const char* const kDefaultScene = R"({
     {"step": "menu", "camera": "Cam1"},
     {"step": "render", "output": "session-cam3-looked-through-cam2-hidden.png"},
     {"step": "edit", "camera": "Cam1"},
-    {"step": "render", "output": "session-through-cam1.png"}
+    {"step": "render", "output": "session-through-cam1.png"},
+    {"step": "wheel", "output": "session-wheel-value-0.png"},
+    {"step": "wheel", "output": "session-wheel-after-drag.png", "path": [63, 73, 83, 93]}
   ]
 }
 )";

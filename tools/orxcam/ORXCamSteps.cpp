@@ -9,6 +9,7 @@ namespace orxcam {
 void AddStepsBasic(StepTable& table);
 void AddStepsView(StepTable& table);
 void AddStepsTree(StepTable& table);
+void AddStepsControls(StepTable& table);
 
 const StepTable& Steps() {
   static const StepTable table = [] {
@@ -16,6 +17,7 @@ const StepTable& Steps() {
     AddStepsBasic(t);
     AddStepsView(t);
     AddStepsTree(t);
+    AddStepsControls(t);
     return t;
   }();
   return table;
