@@ -1,10 +1,10 @@
-// What the tests of the value controls share: a dialog window of the host to put the controls in
-// (it ends with the test, and its controls with it), a listener that records the notifications a
-// control sends, and the ways to reach a wheel's viewer, reps and reset button as the host sees
-// them. It leaves out the module's registrations: the tests make the controls themselves.
+// What the tests of the value controls share: the dialog window to put them in, the record of the
+// notifications a control sends, and the ways to reach a wheel's viewer, reps and reset button as
+// the host sees them. It leaves out the module's registrations: the tests make the controls
+// themselves.
 #pragma once
 
-#include "ORXHostTest.h"
+#include "ORXDialogTest.h"
 
 #include "ORXCamSliderSpinner.h"
 #include "ORXCamWheel.h"
@@ -39,27 +39,14 @@ inline bool Drag(ORXCamWheel* pWheel, const std::vector<float>& xs, int holdTick
   return ORXHostDialog::Drag(ViewerOf(pWheel), xs, holdTicks);
 }
 
-class ORXCamControlTest : public ORXHostTest {
+class ORXCamControlTest : public ORXDialogTest {
 protected:
-  void SetUp() override {
-    ORXHostTest::SetUp();
-    _spWindow = ORXMake<ORXDlgFrame>(nullptr, "testWindow", 0);
-    _spListener = ORXMake<ORXCommand>(nullptr, "listener");
-  }
-  void TearDown() override {
-    _spWindow.reset();
-    _spListener.reset();
-    ORXHostTest::TearDown();
-  }
-
-  ORXDlgFrame& Window() { return *_spWindow; }
-
   ORXCamWheel* MakeWheel(unsigned long style = 0, int width = 120, int height = 16) {
-    return new ORXCamWheel(_spWindow.get(), "testWheel", width, height, style);
+    return new ORXCamWheel(&Window(), "testWheel", width, height, style);
   }
   ORXCamSliderSpinner* MakeSliderSpinner(unsigned long style = ORXCamSliderSpinner::DOUBLE_MODE,
                                          int width = 120, int height = 16) {
-    return new ORXCamSliderSpinner(_spWindow.get(), "test", width, height, style);
+    return new ORXCamSliderSpinner(&Window(), "test", width, height, style);
   }
 
   // Records "drag <value>" and "modify <value>" for each notification the control sends, with
@@ -70,15 +57,11 @@ protected:
         heard.push_back(std::string(kind) + " " + ORXHostServices::Text(pControl->GetValue()));
       };
     };
-    _spListener->AddAnalyseNotificationCB(pControl, pControl->GetSliderDragNotification(),
-                                          record("drag"), nullptr);
-    _spListener->AddAnalyseNotificationCB(pControl, pControl->GetSliderModifyNotification(),
-                                          record("modify"), nullptr);
+    Listener().AddAnalyseNotificationCB(pControl, pControl->GetSliderDragNotification(),
+                                        record("drag"), nullptr);
+    Listener().AddAnalyseNotificationCB(pControl, pControl->GetSliderModifyNotification(),
+                                        record("modify"), nullptr);
   }
 
   std::vector<std::string> heard;
-
-private:
-  ORXSp<ORXDlgFrame> _spWindow;
-  ORXSp<ORXCommand> _spListener;
 };

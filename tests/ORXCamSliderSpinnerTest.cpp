@@ -80,8 +80,7 @@ TEST_F(ORXCamSliderSpinnerTest, WheelAndSpinnerSideBySideWithTheLimitsOfTheirMod
     };
     EXPECT_EQ(box(pWheel).x, 0);
     EXPECT_EQ(box(pSpinner).x, box(pWheel).width + ORXHostDialog::SPACING);
-    pControl->SetFather(nullptr);
-    pControl->Release();
+    End(pControl);
   }
 }
 
@@ -117,8 +116,7 @@ TEST_F(ORXCamSliderSpinnerTest, SpinnerIsTheReferenceAndTheWheelTakesItsAdjusted
     EXPECT_EQ(heard, c.heard);
     EXPECT_EQ(ViewerOf(WheelOf(pControl)).GetDrawCount() == draws, c.stored == 0)
         << "the wheel is redrawn only for a change";
-    pControl->SetFather(nullptr);
-    pControl->Release();
+    End(pControl);
   }
 }
 

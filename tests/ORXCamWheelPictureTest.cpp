@@ -33,8 +33,7 @@ TEST_F(ORXCamWheelPictureTest, WheelAtZeroTurnedAndInsensitive) {
         (std::filesystem::path(::testing::TempDir()) / c.reference).string();
     ASSERT_EQ(ORXHostDialog::WritePicture(*pWheel, picture, 4), "");
     EXPECT_TRUE(ORXMatchesReference(picture, c.reference));
-    pWheel->SetFather(nullptr);
-    pWheel->Release();
+    End(pWheel);
   }
 }
 

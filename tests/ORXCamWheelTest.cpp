@@ -164,8 +164,7 @@ TEST_F(ORXCamWheelTest, StylesChooseTheResetButtonAndTheRadius) {
     // One radian per radius of pointer travel.
     ASSERT_TRUE(Drag(pWheel, {10, 10 + c.radius}));
     EXPECT_NEAR(pWheel->GetValue(), 1.0, 1e-6);
-    pWheel->SetFather(nullptr);
-    pWheel->Release();
+    End(pWheel);
   }
 }
 
@@ -270,8 +269,7 @@ TEST_F(ORXCamWheelTest, ZeroMarkSlidesWithTheValueAndGoesPastAQuarterTurn) {
     for (std::size_t i = 0; i < marks.size(); ++i)
       EXPECT_NEAR(marks[i], c.marks[i], 1e-4);
     EXPECT_EQ(GrooveCount(pWheel), c.grooves);
-    pWheel->SetFather(nullptr);
-    pWheel->Release();
+    End(pWheel);
   }
 }
 
@@ -303,8 +301,7 @@ TEST_F(ORXCamWheelTest, SetValueDrawsClampsAndNotifiesAsAsked) {
     EXPECT_EQ(pWheel->GetValue(), c.stored);
     EXPECT_EQ(heard, c.heard);
     EXPECT_EQ(ViewerOf(pWheel).GetDrawCount() - draws, c.draws);
-    pWheel->SetFather(nullptr);
-    pWheel->Release();
+    End(pWheel);
   }
 }
 
@@ -355,8 +352,7 @@ TEST_F(ORXCamWheelTest, DragTurnsOneStepPerRadiusOfPointerTravel) {
     Listen(pWheel);
     ASSERT_TRUE(Drag(pWheel, c.xs));
     EXPECT_EQ(heard, c.heard);
-    pWheel->SetFather(nullptr);
-    pWheel->Release();
+    End(pWheel);
   }
 }
 
@@ -389,8 +385,7 @@ TEST_F(ORXCamWheelTest, HeldFarBeyondAnEndTheValueRunsAtEachTickUntilALimit) {
     EXPECT_EQ(heard, c.heard);
     EXPECT_EQ(ORXHostApplication::Get().GetMainApplication()->CountSubscriptions(2), 0)
         << "the run ends with the drag";
-    pWheel->SetFather(nullptr);
-    pWheel->Release();
+    End(pWheel);
   }
 }
 
@@ -437,8 +432,7 @@ TEST_F(ORXCamWheelTest, WheelEndedDuringARunLeavesNoTickBehind) {
   });
   ORXApplication* pApplication = ORXHostApplication::Get().GetMainApplication();
   ASSERT_EQ(pApplication->CountSubscriptions(2), 1);
-  pWheel->SetFather(nullptr);
-  pWheel->Release();
+  End(pWheel);
   EXPECT_EQ(pApplication->CountSubscriptions(2), 0);
   EXPECT_EQ(ORXHostApplication::Get().Tick(1), 0);
   EXPECT_EQ(ORXHostCommands::GetUnmatchedRemovals(), 0) << "the indicator's callbacks came off";
@@ -456,8 +450,7 @@ TEST_F(ORXCamWheelTest, ResetButtonSetsZeroAndNotifiesOnlyAChange) {
     EXPECT_EQ(pWheel->GetValue(), 0);
     EXPECT_EQ(heard,
               start == 0 ? std::vector<std::string>{} : std::vector<std::string>{"modify 0"});
-    pWheel->SetFather(nullptr);
-    pWheel->Release();
+    End(pWheel);
   }
 }
 

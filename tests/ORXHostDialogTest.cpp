@@ -1,6 +1,6 @@
 // The reference host's dialog toolkit: spinners, titles from catalogues, attachments and layout,
 // 2D viewers and their pictures, the indicator's drag and the application's ticks.
-#include "ORXHostTest.h"
+#include "ORXDialogTest.h"
 
 #include "ORXDialog/ORX2DViewer.h"
 #include "ORXDialog/ORXDlgSpinner.h"
@@ -18,32 +18,17 @@
 
 namespace {
 
-class ORXHostDialogTest : public ORXHostTest {
+class ORXHostDialogTest : public ORXDialogTest {
 protected:
-  void SetUp() override {
-    ORXHostTest::SetUp();
-    _spWindow = ORXMake<ORXDlgFrame>(nullptr, "window", 0);
-    _spListener = ORXMake<ORXCommand>(nullptr, "listener");
-  }
-  void TearDown() override {
-    _spWindow.reset();
-    _spListener.reset();
-    ORXHostTest::TearDown();
-  }
-  ORXDlgFrame& Window() { return *_spWindow; }
   // Counts the notifications of that kind the sender sends.
   void Count(ORXCommand* pSender, ORXNotification* pNotification, int& count) {
-    _spListener->AddAnalyseNotificationCB(
+    Listener().AddAnalyseNotificationCB(
         pSender, pNotification, [&count](ORXCommand*, ORXNotification*, void*) { ++count; },
         nullptr);
   }
   static std::string TempPath(const std::string& name) {
     return (std::filesystem::path(::testing::TempDir()) / name).string();
   }
-
-private:
-  ORXSp<ORXDlgFrame> _spWindow;
-  ORXSp<ORXCommand> _spListener;
 };
 
 TEST_F(ORXHostDialogTest, SpinnerHoldsItsValueWithinItsLimitsAndPrecision) {
@@ -82,8 +67,7 @@ TEST_F(ORXHostDialogTest, SpinnerHoldsItsValueWithinItsLimitsAndPrecision) {
     EXPECT_NEAR(pSpinner->GetValue(), c.held, 1e-12);
     EXPECT_EQ(pSpinner->GetText(), c.text);
     EXPECT_EQ(modified, 0) << "without notification";
-    pSpinner->SetFather(nullptr);
-    pSpinner->Release();
+    End(pSpinner);
   }
 }
 
@@ -143,8 +127,7 @@ TEST_F(ORXHostDialogTest, SpinnerFormatsAreOneFloatingConversion) {
     EXPECT_EQ(pSpinner->GetText(), c.text);
     pSpinner->SetFormat(nullptr);
     EXPECT_EQ(pSpinner->GetFormat(), nullptr);
-    pSpinner->SetFather(nullptr);
-    pSpinner->Release();
+    End(pSpinner);
   }
 }
 
@@ -224,11 +207,9 @@ TEST_F(ORXHostDialogTest, AttachmentsHoldChildrenOnlyAndForgetThoseThatEnd) {
   pFrame->SetVerticalAttachment(2, 4, {pStranger});
   ASSERT_EQ(pFrame->GetAttachments().size(), 1u) << "an attachment of no child is dropped";
   EXPECT_EQ(pFrame->GetAttachments()[0].controls, (std::vector<ORXDialog*>{pA, pB}));
-  pA->SetFather(nullptr);
-  pA->Release();
+  End(pA);
   EXPECT_EQ(pFrame->GetAttachments()[0].controls, std::vector<ORXDialog*>{pB});
-  pB->SetFather(nullptr);
-  pB->Release();
+  End(pB);
   EXPECT_TRUE(pFrame->GetAttachments().empty());
 }
 

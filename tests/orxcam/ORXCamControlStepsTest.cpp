@@ -8,11 +8,6 @@
 
 namespace {
 
-void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines)
-    EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;
-}
-
 // Width and height of a PNG.
 std::pair<int, int> SizeOf(const std::string& path) {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(

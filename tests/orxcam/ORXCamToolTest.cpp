@@ -59,6 +59,11 @@ std::string WithSession(const std::string& steps) {
   return TwoCameraScene(",\n  \"session\": " + steps);
 }
 
+void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;
+}
+
 nlohmann::json ReadJson(const std::string& path) {
   std::ifstream in(path);
   return nlohmann::json::parse(in);

@@ -1,4 +1,5 @@
 #include "ORXHost/ORXHostApplication.h"
+#include "ORXHost/ORXHostCallEach.h"
 #include "ORXHost/ORXHostFrame.h"
 
 #include <algorithm>
@@ -34,23 +35,11 @@ void ORXApplication::RemoveSubscribe(int kind, ORXCommand* pSubscriber) {
 }
 
 int ORXApplication::DeliverEvent(int kind) {
-  // A callback may remove subscriptions, its own or others', or add some: call those subscribed
-  // now that are still there.
-  std::vector<int> ids;
-  for (const Subscription& s : _subscriptions)
-    if (s.kind == kind) ids.push_back(s.id);
-  int calls = 0;
-  for (int id : ids) {
-    auto it = std::find_if(_subscriptions.begin(), _subscriptions.end(),
-                           [id](const Subscription& s) { return s.id == id; });
-    if (it == _subscriptions.end()) continue;
-    ORXSubscriberCallback callback = it->callback;
-    ORXCommand* pSubscriber = it->pSubscriber;
-    void* pData = it->pData;
-    ORXHostFrame::Get().Call([&] { callback(pSubscriber, pData); });
-    ++calls;
-  }
-  return calls;
+  return ORXHostCallEach(
+      _subscriptions, [kind](const Subscription& s) { return s.kind == kind; },
+      [](const Subscription& s) {
+        ORXHostFrame::Get().Call([&] { s.callback(s.pSubscriber, s.pData); });
+      });
 }
 
 int ORXApplication::CountSubscriptions(int kind) const {

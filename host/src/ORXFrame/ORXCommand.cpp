@@ -1,4 +1,5 @@
 #include "ORXFrame/ORXCommand.h"
+#include "ORXHost/ORXHostCallEach.h"
 #include "ORXHost/ORXHostCommands.h"
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXHost/ORXHostRecorder.h"
@@ -101,22 +102,13 @@ void ORXCommand::RemoveAnalyseNotificationCB(ORXCommand* pSender, ORXNotificatio
 
 void ORXCommand::SendNotification(ORXNotification* pNotification) {
   if (!pNotification) return;
-  Registry& registry = Registrations();
-  // A listener may register or remove others, or end this command: call those registered now that
-  // are still there.
-  std::vector<int> ids;
-  for (const Registration& r : registry.registrations)
-    if (r.pSender == this && r.pNotification == pNotification) ids.push_back(r.id);
+  // A listener may register or remove others, or end this command.
   ORXSp<ORXCommand> spKeep(this);
   ORXSp<ORXNotification> spKeepNotification(pNotification);
-  for (int id : ids) {
-    auto it = std::find_if(registry.registrations.begin(), registry.registrations.end(),
-                           [id](const Registration& r) { return r.id == id; });
-    if (it == registry.registrations.end()) continue;
-    ORXNotificationCallback callback = it->callback;
-    void* pClientData = it->pClientData;
-    callback(this, pNotification, pClientData);
-  }
+  ORXHostCallEach(
+      Registrations().registrations,
+      [&](const Registration& r) { return r.pSender == this && r.pNotification == pNotification; },
+      [&](const Registration& r) { r.callback(this, pNotification, r.pClientData); });
 }
 
 ORXNotification* ORXCommand::SendCommandSpecificObject(const char*, ORXNotification*) {
