@@ -12,6 +12,18 @@ protected:
   ~ORXNotification() override;
 };
 
+// A notification class of its own name, so that a listener and a record can tell the kinds apart.
+template <ORXName Name>
+class ORXNamedNotification : public ORXImplements<ORXNamedNotification<Name>, ORXNotification> {
+public:
+  static constexpr ORXClassInfo Info{Name.text, 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXNotification;
+  ORXNamedNotification() = default;
+
+protected:
+  ~ORXNamedNotification() override = default;
+};
+
 // A model object changed: the object, the interface through which it changed, and a flag.
 class ORX_HOST_API ORXModify : public ORXImplements<ORXModify, ORXNotification> {
 public:

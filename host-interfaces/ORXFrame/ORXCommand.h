@@ -53,6 +53,8 @@ protected:
   // Detaches from the father, releases the children still attached and ends the registrations in
   // which this command is the sender.
   ~ORXCommand() override;
+  // A child left this command: it moved to another father or none, or it ended.
+  virtual void ChildLeft(ORXCommand* pChild);
 
 private:
   ORXCommand* _pFather = nullptr;

@@ -1,15 +1,17 @@
-// The manipulator: turns the pointer's moves over a visual handle into the handle's notifications.
-// Each notification kind is one object of the host, named by its accessor; listeners register for
-// that object and the manipulator sends that same object.
+// The manipulator: a command that turns the pointer's moves into notifications (over a visual
+// handle, or in a 2D viewer through an indicator). Each notification kind is one object of the
+// host, named by its accessor; listeners register for that object and the manipulator sends that
+// same object.
 #pragma once
 
 #include "ORXEvents/ORXNotification.h"
+#include "ORXFrame/ORXCommand.h"
 #include "ORXMath/ORXMath.h"
 
-class ORX_HOST_API ORXManipulator : public ORXImplements<ORXManipulator, ORXComponent> {
+class ORX_HOST_API ORXManipulator : public ORXImplements<ORXManipulator, ORXCommand> {
 public:
   static constexpr ORXClassInfo Info{"ORXManipulator", 1, "ORXNull", "ORXSystem"};
-  using MetaBase = ORXComponent;
+  using MetaBase = ORXCommand;
 
   // The pointer came over the handle.
   static ORXNotification* GetORXPreactivate();
@@ -24,7 +26,11 @@ public:
   static ORXNotification* GetORXContext();
   static ORXNotification* GetORXEndContext();
 
-  ORXManipulator() = default;
+  explicit ORXManipulator(ORXCommand* pFather = nullptr, const char* name = nullptr)
+      : ORXImplements(pFather, name) {}
+  // Ends the manipulator: it leaves its father and the host releases it after the current
+  // request.
+  void Destroy();
 
 protected:
   ~ORXManipulator() override = default;

@@ -46,6 +46,25 @@ using ORXMathDirectionf = ORXVec3<float>;
 
 struct ORXMathPoint2Df {
   float x = 0, y = 0;
+  friend constexpr bool operator==(const ORXMathPoint2Df&, const ORXMathPoint2Df&) = default;
+};
+
+struct ORXMathVector2D {
+  double x = 0, y = 0;
+  friend constexpr bool operator==(const ORXMathVector2D&, const ORXMathVector2D&) = default;
+};
+
+// A 2D placement: 2x2 matrix by columns, then the translation.
+struct ORXMathTransformation2D {
+  ORXMathVector2D columns[2] = {{1, 0}, {0, 1}};
+  ORXMathVector2D translation;
+
+  static ORXMathTransformation2D Translation(const ORXMathVector2D& v) {
+    ORXMathTransformation2D t;
+    t.translation = v;
+    return t;
+  }
+  const ORXMathVector2D& GetVector() const { return translation; }
 };
 
 inline constexpr ORXMathPoint ORXMathO{0, 0, 0};

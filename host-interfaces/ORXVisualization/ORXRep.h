@@ -132,7 +132,37 @@ private:
 // enclosing group, 0xFF the colour of the second word. Second word: red, green, blue, alpha from
 // the low byte up for colour 0xFF, else opacity in the low byte.
 struct ORXGraphicAttributeSet {
+  static constexpr int RGBA_COLOR = 0xFF;
+
   std::uint32_t words[2] = {0, 0};
+
+  // Colour-map entry index (0 to 0xFC), opaque.
+  void SetColorIndex(int index) {
+    words[0] = (words[0] & 0x00FFFFFFu) | (static_cast<std::uint32_t>(index & 0xFF) << 24);
+    words[1] = 0xFFu;
+  }
+  // A colour of its own, components 0 to 255 (alpha 255 opaque).
+  void SetColorRGBA(int red, int green, int blue, int alpha) {
+    words[0] = (words[0] & 0x00FFFFFFu) | (static_cast<std::uint32_t>(RGBA_COLOR) << 24);
+    words[1] = Byte(red) | (Byte(green) << 8) | (Byte(blue) << 16) | (Byte(alpha) << 24);
+  }
+  // Line thickness in pixels (0 to 15).
+  void SetThickness(int pixels) {
+    words[0] = (words[0] & ~0xF00u) | (static_cast<std::uint32_t>(pixels & 0xF) << 8);
+  }
+  int GetColorIndex() const { return static_cast<int>(words[0] >> 24); }
+  int GetThickness() const { return static_cast<int>((words[0] >> 8) & 0xF); }
+  // The colour of the second word (RGBA_COLOR), or the entry's opacity.
+  std::array<int, 4> GetRGBA() const {
+    return {static_cast<int>(words[1] & 0xFF), static_cast<int>((words[1] >> 8) & 0xFF),
+            static_cast<int>((words[1] >> 16) & 0xFF), static_cast<int>(words[1] >> 24)};
+  }
+  int GetOpacity() const { return static_cast<int>(words[1] & 0xFF); }
+
+private:
+  static std::uint32_t Byte(int v) {
+    return static_cast<std::uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+  }
 };
 
 // A graphic primitive: a set of single-precision points.

@@ -2,23 +2,14 @@
 // pictures.
 #include "ORXCamGeometry.h"
 #include "ORXCamToolTest.h"
+#include "ORXGoldenPicture.h"
 
 #include "ORXHost/ORXHostManipulation.h"
 #include "ORXHost/ORXHostScene.h"
 
-#include <cairo.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 namespace {
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-Surface ReadPng(const std::string& path) {
-  return Surface(cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy);
-}
 
 // On-screen length of a segment of the given length along the viewer's right direction.
 double PixelLength(const ORX3DViewpoint& viewpoint, const ORXMathPointf& anchor, double length) {
@@ -53,46 +44,9 @@ TEST_F(OrxcamTest, FixedSizeGroupsKeepTheirSizeOnScreen) {
   EXPECT_EQ(orxcam::FixedSizeFactor(*spViewpoint, {0, -2000, 0}), 0) << "behind the eye";
 }
 
-// Compares a picture orxcam wrote with the committed one of that name in tests/reference: at most
-// 0.2% of the pixels may differ by more than a small amount. ORXCAM_UPDATE_REFERENCE=1 makes the
-// picture the reference.
-void ExpectLikeReference(const std::string& picture, const std::string& name) {
-  const std::string reference = ORXCAM_REFERENCE_DIR "/" + name;
-  // Where a failing run leaves its picture: beside the test binary's working directory.
-  const std::string actual = (std::filesystem::current_path() /
-                              (std::filesystem::path(name).stem().string() + ".actual.png"))
-                                 .string();
-  if (std::getenv("ORXCAM_UPDATE_REFERENCE"))
-    std::filesystem::copy_file(picture, reference,
-                               std::filesystem::copy_options::overwrite_existing);
 
-  Surface expected = ReadPng(reference), got = ReadPng(picture);
-  ASSERT_EQ(cairo_surface_status(expected.get()), CAIRO_STATUS_SUCCESS) << reference;
-  ASSERT_EQ(cairo_surface_status(got.get()), CAIRO_STATUS_SUCCESS);
-  const int width = cairo_image_surface_get_width(got.get());
-  const int height = cairo_image_surface_get_height(got.get());
-  ASSERT_EQ(width, cairo_image_surface_get_width(expected.get()));
-  ASSERT_EQ(height, cairo_image_surface_get_height(expected.get()));
-  long differing = 0;
-  for (int y = 0; y < height; ++y) {
-    const unsigned char* a = cairo_image_surface_get_data(expected.get()) +
-                             y * cairo_image_surface_get_stride(expected.get());
-    const unsigned char* b =
-        cairo_image_surface_get_data(got.get()) + y * cairo_image_surface_get_stride(got.get());
-    for (int x = 0; x < width * 4; x += 4) {
-      int worst = 0;
-      for (int channel = 0; channel < 4; ++channel)
-        worst = std::max(worst, std::abs(a[x + channel] - b[x + channel]));
-      differing += worst > 24;
-    }
-  }
-  const bool same = differing <= width * height / 500;
-  if (!same)
-    std::filesystem::copy_file(picture, actual, std::filesystem::copy_options::overwrite_existing);
-  EXPECT_TRUE(same) << differing << " pixels differ from " << reference
-                    << "; this run's picture: " << actual
-                    << " (ORXCAM_UPDATE_REFERENCE=1 makes it the reference)";
-}
+// At most 0.2% of the pixels of an orxcam picture may differ by more than a small amount.
+constexpr ORXPictureTolerance kPictureTolerance{24, 800 * 600 / 500};
 
 // The default scene without names or caption (fonts differ between machines), compared with the
 // committed picture.
@@ -100,7 +54,7 @@ TEST_F(OrxcamTest, DefaultScenePicture) {
   orxcam::Args args = ArgsHere();
   args.labels = false;
   ASSERT_EQ(Run(args), 0) << err;
-  ExpectLikeReference(args.output, "orxcam-default.png");
+  EXPECT_TRUE(ORXMatchesReference(args.output, "orxcam-default.png", kPictureTolerance));
 }
 
 // The default session's drag of Cam1's target: the camera's symbol follows the target, and the
@@ -109,7 +63,8 @@ TEST_F(OrxcamTest, DefaultSessionDragPicture) {
   orxcam::Args args = ArgsHere();
   args.labels = false;
   ASSERT_EQ(Run(args), 0) << err;
-  ExpectLikeReference(PathOf("session-drag-cam1-target.png"), "orxcam-drag-cam1-target.png");
+  EXPECT_TRUE(ORXMatchesReference(PathOf("session-drag-cam1-target.png"),
+                                  "orxcam-drag-cam1-target.png", kPictureTolerance));
 }
 
 // The host's screen unit, in which handles keep their size, is the picture's fixed-size scale.

@@ -3,25 +3,8 @@
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXVisualization/ORXRep.h"
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <fstream>
 #include <sstream>
-
-namespace {
-// cairo and fontconfig keep their font caches until the process ends; releasing them after the
-// last test lets the leak checker see only what orxcam itself leaves behind.
-class FontCaches : public ::testing::Environment {
-public:
-  void TearDown() override {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-};
-[[maybe_unused]] ::testing::Environment* const fontCaches =
-    ::testing::AddGlobalTestEnvironment(new FontCaches);
-} // namespace
 
 void OrxcamTest::SetUp() {
   const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -74,6 +57,11 @@ std::string TwoCameraScene(const std::string& extra) {
 
 std::string WithSession(const std::string& steps) {
   return TwoCameraScene(",\n  \"session\": " + steps);
+}
+
+void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;
 }
 
 nlohmann::json ReadJson(const std::string& path) {

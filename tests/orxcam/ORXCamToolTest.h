@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class OrxcamTest : public ::testing::Test {
 protected:
@@ -40,5 +41,7 @@ private:
 std::string TwoCameraScene(const std::string& extra = "");
 // The two-camera scene with that session (a JSON array of steps).
 std::string WithSession(const std::string& steps);
+// Fails with the whole output when one of the lines is missing from it.
+void ExpectLines(const std::string& out, const std::vector<std::string>& lines);
 // A JSON file's content.
 nlohmann::json ReadJson(const std::string& path);

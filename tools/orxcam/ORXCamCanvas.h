@@ -42,7 +42,8 @@ public:
   void Text(Pixel p, const std::string& text, const Colour& colour, double size, bool bold = false);
   double TextWidth(const std::string& text, double size, bool bold = false);
 
-  // Checks what was drawn and writes the PNG; throws Error naming the file and cairo's reason.
+  // Checks what was drawn and writes the PNG as a whole (ORXHostDialog::WritePng); throws Error
+  // naming the file and the reason.
   void WritePng(const std::string& path);
 
 private:

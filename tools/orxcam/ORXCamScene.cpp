@@ -20,7 +20,8 @@ namespace {
 // tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at the
 // target's pixel) and draws it, prints the undo list, undoes the drag and draws that; shows Cam2
 // again, moves it with the compass and draws it; then edits Cam1 as a double-click does, which
-// brings the main viewer to Cam1's view, and draws what the viewer shows then.
+// brings the main viewer to Cam1's view, and draws what the viewer shows then; last, it shows a
+// slider-spinner at value 0 and after a drag of its wheel.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
@@ -73,7 +74,9 @@ const char* const kDefaultScene = R"({
      "rotation": {"axis": [0, 0, 1], "degrees": 25}},
     {"step": "render", "output": "session-compass-cam2.png"},
     {"step": "edit", "camera": "Cam1"},
-    {"step": "render", "output": "session-through-cam1.png"}
+    {"step": "render", "output": "session-through-cam1.png"},
+    {"step": "wheel", "output": "session-wheel-value-0.png"},
+    {"step": "wheel", "output": "session-wheel-after-drag.png", "path": [63, 73, 83, 93]}
   ]
 }
 )";

@@ -10,6 +10,7 @@ void AddStepsBasic(StepTable& table);
 void AddStepsView(StepTable& table);
 void AddStepsTree(StepTable& table);
 void AddStepsManipulate(StepTable& table);
+void AddStepsControls(StepTable& table);
 
 const StepTable& Steps() {
   static const StepTable table = [] {
@@ -18,6 +19,7 @@ const StepTable& Steps() {
     AddStepsView(t);
     AddStepsTree(t);
     AddStepsManipulate(t);
+    AddStepsControls(t);
     return t;
   }();
   return table;

@@ -1,4 +1,5 @@
 #include "ORXEvents/ORXCallbackManager.h"
+#include "ORXHost/ORXHostCallEach.h"
 #include "ORXHost/ORXHostObject.h"
 #include "ORXHost/ORXHostRecorder.h"
 #include "ORXVisualization/ORXViewer.h"
@@ -34,19 +35,12 @@ void ORXCallbackManager::DispatchCallbacks(const char* event, ORXNotification* p
                                            void* pData) {
   ORXHostRecorder::Get().events.push_back(
       {event, pNotification ? pNotification->IsA() : "", pData});
-  // A callback may subscribe or unsubscribe: call those subscribed now that are still there.
-  std::vector<int> ids;
-  for (const Subscription& s : _subscriptions)
-    if (s.event == event) ids.push_back(s.id);
   ORXSp<ORXCallbackManager> spKeep(this);
-  for (int id : ids) {
-    auto it = std::find_if(_subscriptions.begin(), _subscriptions.end(),
-                           [id](const Subscription& s) { return s.id == id; });
-    if (it == _subscriptions.end()) continue;
-    ORXCallback callback = it->callback;
-    void* pSubscriptionData = it->pData;
-    callback(this, event, pNotification, pData ? pData : pSubscriptionData);
-  }
+  ORXHostCallEach(
+      _subscriptions, [event](const Subscription& s) { return s.event == event; },
+      [&](const Subscription& s) {
+        s.callback(this, event, pNotification, pData ? pData : s.pData);
+      });
 }
 
 std::size_t ORXCallbackManager::CountCallbacks(std::string_view event) const {

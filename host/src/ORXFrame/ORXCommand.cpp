@@ -1,9 +1,11 @@
 #include "ORXFrame/ORXCommand.h"
+#include "ORXHost/ORXHostCallEach.h"
 #include "ORXHost/ORXHostCommands.h"
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXHost/ORXHostRecorder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,8 +44,10 @@ ORXCommand::~ORXCommand() {
     pChild->_pFather = nullptr;
     pChild->Release();
   }
-  if (_pFather) std::erase(_pFather->_children, this);
-  _pFather = nullptr;
+  if (ORXCommand* pFather = std::exchange(_pFather, nullptr)) {
+    std::erase(pFather->_children, this);
+    pFather->ChildLeft(this);
+  }
   std::erase_if(Registrations().registrations,
                 [this](const Registration& r) { return r.pSender == this; });
 }
@@ -56,10 +60,14 @@ ORXCommand* ORXCommand::FindChild(std::string_view name) const {
 
 void ORXCommand::SetFather(ORXCommand* pFather) {
   if (pFather == _pFather) return;
-  if (_pFather) std::erase(_pFather->_children, this);
-  _pFather = pFather;
+  if (ORXCommand* pOld = std::exchange(_pFather, pFather)) {
+    std::erase(pOld->_children, this);
+    pOld->ChildLeft(this);
+  }
   if (_pFather) _pFather->_children.push_back(this);
 }
+
+void ORXCommand::ChildLeft(ORXCommand*) {}
 
 void ORXCommand::RequestDelayedDestruction() {
   if (_destructionRequested) return;
@@ -94,22 +102,13 @@ void ORXCommand::RemoveAnalyseNotificationCB(ORXCommand* pSender, ORXNotificatio
 
 void ORXCommand::SendNotification(ORXNotification* pNotification) {
   if (!pNotification) return;
-  Registry& registry = Registrations();
-  // A listener may register or remove others, or end this command: call those registered now that
-  // are still there.
-  std::vector<int> ids;
-  for (const Registration& r : registry.registrations)
-    if (r.pSender == this && r.pNotification == pNotification) ids.push_back(r.id);
+  // A listener may register or remove others, or end this command.
   ORXSp<ORXCommand> spKeep(this);
   ORXSp<ORXNotification> spKeepNotification(pNotification);
-  for (int id : ids) {
-    auto it = std::find_if(registry.registrations.begin(), registry.registrations.end(),
-                           [id](const Registration& r) { return r.id == id; });
-    if (it == registry.registrations.end()) continue;
-    ORXNotificationCallback callback = it->callback;
-    void* pClientData = it->pClientData;
-    callback(this, pNotification, pClientData);
-  }
+  ORXHostCallEach(
+      Registrations().registrations,
+      [&](const Registration& r) { return r.pSender == this && r.pNotification == pNotification; },
+      [&](const Registration& r) { r.callback(this, pNotification, r.pClientData); });
 }
 
 ORXNotification* ORXCommand::SendCommandSpecificObject(const char*, ORXNotification*) {

@@ -2,23 +2,10 @@
 
 namespace {
 
-// One class per notification kind, so that a record names the kind.
-template <ORXName Name>
-class ORXManipulatorNotification
-    : public ORXImplements<ORXManipulatorNotification<Name>, ORXNotification> {
-public:
-  static constexpr ORXClassInfo Info{Name.text, 1, "ORXNull", "ORXSystem"};
-  using MetaBase = ORXNotification;
-  ORXManipulatorNotification() = default;
-
-protected:
-  ~ORXManipulatorNotification() override = default;
-};
-
 // Made with the library, before any test counts the live components, and kept until the process
 // ends.
 template <ORXName Name> ORXSp<ORXNotification> MakeNotification() {
-  return ORXMakeAs<ORXNotification, ORXManipulatorNotification<Name>>();
+  return ORXMakeAs<ORXNotification, ORXNamedNotification<Name>>();
 }
 
 const ORXSp<ORXNotification> preactivate = MakeNotification<"ORXPreactivate">();
@@ -40,3 +27,5 @@ ORXNotification* ORXManipulator::GetORXEndManipulate() { return endManipulate.ge
 ORXNotification* ORXManipulator::GetORXActivate() { return activate.get(); }
 ORXNotification* ORXManipulator::GetORXContext() { return context.get(); }
 ORXNotification* ORXManipulator::GetORXEndContext() { return endContext.get(); }
+
+void ORXManipulator::Destroy() { RequestDelayedDestruction(); }

@@ -74,6 +74,8 @@ void ORXHostSession::Reset() {
   SetMessage("UndoRedo", "UndoRedo.StartCommandTxt", "Start");
   SetMessage("ORXRscDefaultCmdHeader", "CameraManipulation.UndoTitle", "Camera Manipulation");
   SetMessage("ORXHostCompass", "CompassMove.UndoTitle", "Move with compass");
+  SetMessage("ORXCamWheel", "resetBtn.Title", "0");
+  SetMessage("ORXCamWheel", "resetBtn.Help", "Sets the value to 0");
   ORXHostSceneDescription::Get().Reset();
 }
 

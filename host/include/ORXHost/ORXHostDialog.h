@@ -1,0 +1,64 @@
+// The reference host's dialogs as a person meets them: laid out from their attachments, drawn to
+// a PNG, and used (a button pressed, a spinner typed in or stepped, a pointer dragged in a 2D
+// viewer). Each use is one host request (ORXHostFrame::Call) or several, and reaches only a
+// dialog that is shown and sensitive, with all its parents.
+#pragma once
+
+#include "ORXDialog/ORX2DViewer.h"
+#include "ORXDialog/ORXDlgSpinner.h"
+
+#include <string>
+#include <vector>
+
+struct _cairo_surface;
+
+// Where the layout puts a dialog, in pixels from the top left corner of the root.
+struct ORXDlgBox {
+  ORXDialog* pDialog;
+  int x, y, width, height;
+};
+
+class ORX_HOST_API ORXHostDialog {
+public:
+  // Space between the controls of a row and between rows, in pixels.
+  static constexpr int SPACING = 4;
+
+  // The layout of a dialog tree: every shown dialog of it, the root first at (0, 0) with its
+  // natural size, then each child before its own children. A dialog with children lays them out
+  // in rows: one row per horizontal tabulation (in tabulation order) holding its controls side by
+  // side, then one row for each child attached on none. A control keeps its natural size, except
+  // that a control attached on a vertical tabulation with mode 4 stretches to take the width left
+  // in its row. Natural sizes: a 2D viewer its graphic size, a spinner its text width and arrows,
+  // labels and buttons their title, a dialog with children its rows.
+  static std::vector<ORXDlgBox> LayOut(ORXDialog& root);
+
+  // Draws the dialog tree enlarged scale times (1 to 16) and writes it as a PNG: frames hold
+  // their children, labels and buttons show their title, spinners their text, 2D viewers their
+  // reps (pixel for pixel at scale 1, enlarged without smoothing). Empty when written, else why
+  // not.
+  static std::string WritePicture(ORXDialog& root, const std::string& path, int scale = 1);
+  // Writes an image surface as a PNG through a temporary file beside the target, renamed over it
+  // once complete. Empty when written, else why not (the target is then left as it was).
+  static std::string WritePng(_cairo_surface* pSurface, const std::string& path);
+
+  // The dialog and all its parents are shown and sensitive: a person can use it.
+  static bool IsUsable(const ORXDialog& dialog);
+  // The dialog and all its parents are sensitive (an insensitive one is drawn greyed).
+  static bool IsSensitive(const ORXDialog& dialog);
+
+  // A click on the button: its activate notification. False when it cannot be used or the
+  // request was aborted.
+  static bool Push(ORXDlgPushButton& button);
+  // Text typed in the spinner, then Enter: a number in the unit shown (its suffix may follow);
+  // the spinner holds it as its limits and precision allow and sends its modify notification
+  // when its value changed. False when the text is no number or the spinner cannot be used.
+  static bool Type(ORXDlgSpinner& spinner, const std::string& text);
+  // One click on an arrow (+1 up, -1 down): one step, as with typing.
+  static bool PressArrow(ORXDlgSpinner& spinner, int direction);
+  // A drag with the button held in the viewer through its indicator: the pointer at each x (in
+  // the viewer's pixels from its left side, anywhere, also far outside it; y at the middle) in
+  // turn: begin-manipulate at the first, manipulate at each later one; then, still held at the
+  // last, holdTicks ticks of the application; then end-manipulate. False without indicator or
+  // points, when the viewer cannot be used, or when a request was aborted.
+  static bool Drag(ORX2DViewer& viewer, const std::vector<float>& xs, int holdTicks = 0);
+};

@@ -1,0 +1,173 @@
+#include "ORXDialog/ORXDlgSpinner.h"
+#include "ORXDialog/ORXDlgNotifications.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct UnitRow {
+  ORXDlgControl::Unit unit;
+  const char* suffix;
+  double factor; // shown number per held value
+};
+
+// Lengths are held in metres.
+constexpr UnitRow kUnits[] = {
+    {43, "m", 1.0},         {45, "mm", 1000.0},     {46, "cm", 100.0},
+    {47, "km", 0.001},      {48, "in", 1 / 0.0254}, {49, "ft", 1 / 0.3048},
+    {50, "yd", 1 / 0.9144}, {51, "dm", 10.0},       {52, "\xC2\xB5m", 1e6},
+};
+
+const UnitRow* FindUnit(ORXDlgControl::Unit unit) {
+  for (const UnitRow& row : kUnits)
+    if (row.unit == unit) return &row;
+  return nullptr;
+}
+
+constexpr int kMaxDecimals = 12;
+
+// One floating conversion with flags, width and precision, and any text around it ("%%" too).
+bool IsNumberFormat(const char* format) {
+  int conversions = 0;
+  for (const char* p = format; *p; ++p) {
+    if (*p != '%') continue;
+    if (*++p == '%') continue;
+    while (*p && std::strchr("-+ 0#", *p))
+      ++p;
+    for (int digits = 0; std::isdigit(static_cast<unsigned char>(*p)); ++digits, ++p)
+      if (digits == 2) return false;
+    if (*p == '.') {
+      ++p;
+      for (int digits = 0; std::isdigit(static_cast<unsigned char>(*p)); ++digits, ++p)
+        if (digits == 2) return false;
+    }
+    if (!*p || !std::strchr("fFeEgG", *p)) return false;
+    ++conversions;
+  }
+  return conversions == 1;
+}
+
+} // namespace
+
+// ORXDlgControl
+
+void ORXDlgControl::SetPrecision(int decimals, unsigned char fixed) {
+  _decimals = std::clamp(decimals, 0, kMaxDecimals);
+  _fixed = fixed != 0;
+}
+
+const char* ORXDlgControl::UnitSuffix(Unit unit) {
+  const UnitRow* pRow = FindUnit(unit);
+  return pRow ? pRow->suffix : "";
+}
+
+double ORXDlgControl::UnitFactor(Unit unit) {
+  const UnitRow* pRow = FindUnit(unit);
+  return pRow ? pRow->factor : 1.0;
+}
+
+double ORXDlgControl::Round(double value) const {
+  const double factor = UnitFactor(_unit);
+  const double scale = std::pow(10.0, _decimals);
+  const double shown = std::round(value * factor * scale) / scale;
+  // Beyond what a double holds in decimals, the value stays as it is.
+  if (!std::isfinite(shown) || std::abs(value * factor * scale) > 1e15) return value;
+  return shown / factor;
+}
+
+std::string ORXDlgControl::FormatNumber(double value) const {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", _decimals, value * UnitFactor(_unit));
+  std::string number = text;
+  if (!_fixed && number.find('.') != std::string::npos) {
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
+  }
+  return number;
+}
+
+// ORXDlgSpinner
+
+ORXDlgSpinner::ORXDlgSpinner(ORXDialog* pParent, const char* name, unsigned long style)
+    : ORXImplements(pParent, name, style),
+      _spModify(ORXMakeAs<ORXNotification, ORXDlgSpinnerModifyNotification>()) {}
+
+ORXDlgSpinner::~ORXDlgSpinner() = default;
+
+double ORXDlgSpinner::Adjust(double value) const {
+  const double adjusted = std::clamp(Round(value), _min, _max);
+  // A value rounded to zero is shown without a sign.
+  return adjusted == 0 ? 0.0 : adjusted;
+}
+
+void ORXDlgSpinner::Store(double value, int notify) {
+  if (value == _value) return;
+  _value = value;
+  if (notify) SendNotification(_spModify.get());
+}
+
+HRESULT ORXDlgSpinner::SetValue(double value, int notify) {
+  if (!std::isfinite(value)) return E_FAIL;
+  Store(Adjust(value), notify);
+  return S_OK;
+}
+
+HRESULT ORXDlgSpinner::SetCurrentValue(float value, int notify) {
+  return SetValue(static_cast<double>(value), notify);
+}
+
+HRESULT ORXDlgSpinner::SetMinMaxStep(double min, double max, double step, int notify) {
+  if (!std::isfinite(min) || !std::isfinite(max) || !std::isfinite(step) || min > max)
+    return E_FAIL;
+  _min = min;
+  _max = max;
+  _step = step;
+  Store(Adjust(_value), notify);
+  return S_OK;
+}
+
+void ORXDlgSpinner::GetMinMaxStep(double& min, double& max, double& step) const {
+  min = _min;
+  max = _max;
+  step = _step;
+}
+
+HRESULT ORXDlgSpinner::SetRange(float min, float max, int steps, int notify) {
+  if (steps < 1) return E_FAIL;
+  const HRESULT hr = SetMinMaxStep(min, max, (double(max) - double(min)) / steps, notify);
+  if (SUCCEEDED(hr)) _steps = steps;
+  return hr;
+}
+
+void ORXDlgSpinner::GetRange(float& min, float& max, int& steps) const {
+  min = static_cast<float>(_min);
+  max = static_cast<float>(_max);
+  steps = _steps;
+}
+
+HRESULT ORXDlgSpinner::SetFormat(const char* format) {
+  if (!format) {
+    _format.clear();
+    return S_OK;
+  }
+  if (!IsNumberFormat(format)) return E_FAIL;
+  _format = format;
+  return S_OK;
+}
+
+std::string ORXDlgSpinner::GetText() const {
+  std::string text;
+  if (_format.empty()) {
+    text = FormatNumber(_value);
+  } else {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, _format.c_str(), _value * UnitFactor(GetUnit()));
+    text = buffer;
+  }
+  const char* suffix = UnitSuffix(GetUnit());
+  return *suffix ? text + " " + suffix : text;
+}
