@@ -401,35 +401,38 @@ TEST_F(OrxcamTest, BadGltfGetsOneLineNamingFileAndPlace) {
   }
 }
 
-TEST_F(OrxcamTest, ImportedFileIsNeverWritten) {
-  const std::string content = ReadText(kFixture + ".gltf");
+TEST_F(OrxcamTest, FilesTheRunReadsAreNeverWritten) {
+  const std::string gltf = ReadText(kFixture + ".gltf");
+  const std::string sceneText = WithSession(R"([{"step": "export", "output": "cams.gltf"}])");
+  const std::string imported = PathOf("cams.gltf"), scene = PathOf("scene.json");
   struct Case {
     const char* name;
-    void (*set)(orxcam::Args&, const std::string& imported, const std::string& scene);
+    std::string orxcam::Args::*option; // null: the session's export step alone
+    std::string path;
     std::string message; // after "orxcam: "
   };
-  const std::string imported = PathOf("cams.gltf");
   const Case cases[] = {
-      {"--export",
-       [](orxcam::Args& a, const std::string& f, const std::string&) { a.exportGltf = f; },
+      {"--export over the glTF", &orxcam::Args::exportGltf, imported,
        "--export: " + imported + " is a file this run reads"},
-      {"--output", [](orxcam::Args& a, const std::string& f, const std::string&) { a.output = f; },
+      {"--output over the glTF", &orxcam::Args::output, imported,
        "--output: " + imported + " is a file this run reads"},
-      {"session export",
-       [](orxcam::Args& a, const std::string&, const std::string& scene) { a.scene = scene; },
-       PathOf("scene.json") + ": session[0].output: " + imported + " is a file this run reads"},
+      {"--dump-reps over the scene", &orxcam::Args::dumpReps, scene,
+       "--dump-reps: " + scene + " is a file this run reads"},
+      {"the export step over the glTF", nullptr, "",
+       scene + ": session[0].output: " + imported + " is a file this run reads"},
   };
-  const std::string scene =
-      Write("scene.json", WithSession(R"([{"step": "export", "output": "cams.gltf"}])"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Write("cams.gltf", content);
+    Write("cams.gltf", gltf);
+    Write("scene.json", sceneText);
     orxcam::Args args = ArgsHere();
+    args.scene = scene;
     args.importGltf = {imported};
-    c.set(args, imported, scene);
+    if (c.option) args.*c.option = c.path;
     EXPECT_EQ(Run(args), 1);
     EXPECT_EQ(err.rfind("orxcam: " + c.message, 0), 0u) << err;
-    EXPECT_EQ(ReadText(imported), content);
+    EXPECT_EQ(ReadText(imported), gltf);
+    EXPECT_EQ(ReadText(scene), sceneText);
   }
 }
 
