@@ -178,21 +178,24 @@ TEST_F(OrxcamTest, CommandLine) {
   std::string help;
   orxcam::Args args;
   EXPECT_EQ(Parse({"--help"}, help, args), 0);
-  for (const char* option : {"--scene", "--output", "--dump-reps", "--export", "--module",
-                             "--no-labels", "--print-default-scene", "select", "render"})
+  for (const char* option :
+       {"--scene", "--output", "--dump-reps", "--export", "--import-gltf", "--module",
+        "--no-labels", "--print-default-scene", "select", "render"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 
   EXPECT_GT(Parse({"--bogus"}, help, args), 0);
   EXPECT_GT(Parse({"--output"}, help, args), 0);
 
   EXPECT_EQ(Parse({"--scene", "s.json", "-o", "p.png", "--dump-reps", "r.json", "--export",
-                   "c.gltf", "--module", "m.so", "--no-labels"},
+                   "c.gltf", "--import-gltf", "a.glb", "--import-gltf", "b.gltf", "--module",
+                   "m.so", "--no-labels"},
                   help, args),
             -1);
   EXPECT_EQ(args.scene, "s.json");
   EXPECT_EQ(args.output, "p.png");
   EXPECT_EQ(args.dumpReps, "r.json");
   EXPECT_EQ(args.exportGltf, "c.gltf");
+  EXPECT_EQ(args.importGltf, (std::vector<std::string>{"a.glb", "b.gltf"}));
   EXPECT_EQ(args.module, "m.so");
   EXPECT_FALSE(args.labels);
 }

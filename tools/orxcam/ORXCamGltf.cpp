@@ -1,5 +1,6 @@
 #include "ORXCamGltf.h"
 #include "ORXCamGeometry.h"
+#include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
 
 #include <tiny_gltf.h>
@@ -53,6 +54,9 @@ public:
     children.push_back(static_cast<int>(_model.nodes.size() - 1));
   }
 
+  // The scene's cameras, beside the root: glTF cameras are placed in metres, unscaled.
+  void AddCameras(ORXHostScene& scene) { _cameraNodes = gltf::AddCameraNodes(_model, scene); }
+
   void Write(const std::string& path, const std::string& title, std::vector<int> children) {
     tinygltf::Node root;
     root.name = title;
@@ -64,6 +68,7 @@ public:
     tinygltf::Scene scene;
     scene.name = title;
     scene.nodes = {static_cast<int>(_model.nodes.size() - 1)};
+    scene.nodes.insert(scene.nodes.end(), _cameraNodes.begin(), _cameraNodes.end());
     _model.scenes.push_back(scene);
     _model.defaultScene = 0;
     tinygltf::TinyGLTF gltf;
@@ -131,6 +136,7 @@ private:
 
   tinygltf::Model _model;
   std::map<Rgba, int> _materials;
+  std::vector<int> _cameraNodes;
 };
 
 } // namespace
@@ -156,6 +162,7 @@ void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& 
   }
   builder.AddNode("Handles", HandlePrimitives(scene, &viewpoint), children);
   if (compass) builder.AddNode("Compass", CompassPrimitives(*compass, &viewpoint), children);
+  builder.AddCameras(scene);
   builder.Write(path, title, std::move(children));
 }
 

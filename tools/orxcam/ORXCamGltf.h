@@ -14,7 +14,9 @@ namespace orxcam {
 // glTF's Y up. Fixed-size groups are scaled as the main viewer shows them (FixedSizeFactor), so
 // that the pyramids look as in the picture. The editor's handles, when there are any, and the
 // compass, when it stands somewhere, get a node each ("Handles", "Compass"), at their size in the
-// picture. Throws Error when the file cannot be written.
+// picture. Each camera is also a glTF camera on a node of its own beside the root
+// (ORXCamGltfCameras.h), so that other 3D tools can look through it. Throws Error when the file
+// cannot be written.
 void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title,
                const std::optional<ORXMathAxis>& compass = std::nullopt);
 

@@ -186,6 +186,9 @@ SceneDesc ParseScene(const nlohmann::json& value) {
   }
   // Steps are checked when the session runs; here only that it is a list.
   scene.session = f.Array("session");
+  scene.importGltf = f.String("importGltf", "");
+  if (f.Has("importGltf") && scene.importGltf.empty())
+    throw InputError("importGltf", "must name a glTF file (.gltf or .glb), got \"\"");
   f.Finish();
   return scene;
 }
@@ -272,6 +275,9 @@ void BuildScene(ORXHostScene& host, const SceneDesc& scene) {
     state.viewAngle = c.viewAngle;
     state.zoom = c.zoom;
     state.focusDistance = c.origin.DistanceTo(c.target);
+    state.autoClipping = c.autoClipping;
+    state.nearPlane = c.nearPlane;
+    state.farPlane = c.farPlane;
     state.selectState = c.selected ? 1 : 0;
     state.mode = c.mode;
     ORXHostCamera* pCamera = host.AddCamera(state);

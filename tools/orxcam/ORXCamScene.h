@@ -24,6 +24,9 @@ struct CameraDesc {
   // 0: placed by its origin, target and up; 1: placed by its absolute placement (taken from them),
   // as a camera attached to a part is.
   int mode = 0;
+  // Clipping (millimetres), the host's defaults unless a glTF import gives the file's.
+  bool autoClipping = true;
+  double nearPlane = 1, farPlane = 100000;
 };
 
 struct ViewpointDesc {
@@ -41,6 +44,9 @@ struct SceneDesc {
   // Absent: a view of the whole scene from the front left, above.
   std::optional<ViewpointDesc> viewpoint;
   nlohmann::json session = nlohmann::json::array();
+  // "importGltf": a glTF file whose cameras join the scene, as the scene file names it (relative
+  // to the scene file's directory); empty for none.
+  std::string importGltf;
 };
 
 // The embedded default scene (with its session), as a scene file would hold it.

@@ -32,6 +32,16 @@ void MakeParentDirectory(const std::string& file) {
   if (error) throw Error("cannot make the directory " + parent.string() + ": " + error.message());
 }
 
+std::string OverwritesInput(const std::string& file,
+                            const std::vector<std::filesystem::path>& inputs) {
+  for (const std::filesystem::path& input : inputs) {
+    std::error_code error; // a file that does not exist yet is none of them
+    if (std::filesystem::equivalent(file, input, error))
+      return file + " is a file this run reads (" + input.string() + "); outputs never replace it";
+  }
+  return {};
+}
+
 std::string Session::OutputPath(Fields& step) const {
   const std::string name = step.String("output");
   const std::filesystem::path path(name);
@@ -44,6 +54,8 @@ std::string Session::OutputPath(Fields& step) const {
                      "got \"" +
                          name + "\"");
   const std::string full = (outputDir / path).string();
+  if (const std::string why = OverwritesInput(full, inputs); !why.empty())
+    throw InputError(step.PathOf("output"), why);
   MakeParentDirectory(full);
   return full;
 }

@@ -29,6 +29,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace orxcam {
 
@@ -73,6 +74,8 @@ struct Session {
   // Where the 3D compass stands, once a compass-move or snap step placed it; pictures, dumps and
   // exports made after that show it.
   std::optional<ORXMathAxis> compass;
+  // The files the run reads (the scene file, imported glTF files), which no output replaces.
+  std::vector<std::filesystem::path> inputs;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.
@@ -88,6 +91,10 @@ struct Session {
 
 // Makes the directory that will hold the file, when missing; Error when it cannot.
 void MakeParentDirectory(const std::string& file);
+// Why the run may not write the file: it is one of the inputs, under this name or another; empty
+// when it may.
+std::string OverwritesInput(const std::string& file,
+                            const std::vector<std::filesystem::path>& inputs);
 
 using StepHandler = std::function<void(Session&, Fields& step)>;
 using StepTable = std::map<std::string, StepHandler, std::less<>>;

@@ -63,7 +63,7 @@ void DumpReps(Session& session, Fields& step) {
 void Export(Session& session, Fields& step) {
   const std::string path = session.OutputPath(step);
   WriteGltf(session.scene, path, session.title, session.compass);
-  session.Report("export", "wrote the line geometry as glTF to " + path);
+  session.Report("export", "wrote the line geometry and the cameras as glTF to " + path);
 }
 
 } // namespace

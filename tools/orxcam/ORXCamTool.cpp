@@ -1,6 +1,7 @@
 #include "ORXCamTool.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamGltf.h"
+#include "ORXCamGltfImport.h"
 #include "ORXCamPicture.h"
 #include "ORXCamRepDump.h"
 #include "ORXCamScene.h"
@@ -76,6 +77,32 @@ std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
   return std::to_string(symbols) + " camera symbols (" + owners + "); " + kinds;
 }
 
+// The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
+// command line gives, added to the scene; the files join the run's inputs.
+void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesystem::path>& inputs,
+                   std::ostream& out) {
+  std::vector<std::string> files;
+  if (!desc.importGltf.empty()) {
+    const std::filesystem::path named(desc.importGltf);
+    files.push_back(named.is_absolute()
+                        ? desc.importGltf
+                        : (std::filesystem::path(args.scene).parent_path() / named).string());
+  }
+  files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
+  for (const std::string& file : files) {
+    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc);
+    std::string names;
+    for (const CameraDesc& c : cameras)
+      names.append(names.empty() ? "" : ", ")
+          .append(c.name)
+          .append(c.projection == 1 ? " (parallel)" : " (perspective)");
+    out << "orxcam: imported " << cameras.size() << (cameras.size() == 1 ? " camera" : " cameras")
+        << " from " << file << (names.empty() ? "" : ": ") << names << '\n';
+    desc.cameras.insert(desc.cameras.end(), cameras.begin(), cameras.end());
+    inputs.emplace_back(file);
+  }
+}
+
 // What the module reported to the host during the run.
 void ReportModuleFaults(std::ostream& err) {
   const ORXHostRecorder& recorder = ORXHostRecorder::Get();
@@ -108,8 +135,13 @@ void Configure(CLI::App& app, Args& args) {
                  "Also write the representation tree the module handed over (JSON): kinds, "
                  "children, points, colours, attributes")
       ->type_name("FILE");
-  app.add_option("--export", args.exportGltf,
-                 "Also write the picture's line geometry as a glTF 2.0 file (.gltf)")
+  app.add_option(
+         "--export", args.exportGltf,
+         "Also write the picture's line geometry and the cameras as a glTF 2.0 file (.gltf)")
+      ->type_name("FILE");
+  app.add_option("--import-gltf", args.importGltf,
+                 "Add the cameras of a glTF 2.0 file (.gltf or .glb) to the scene: one per node "
+                 "that holds a camera, named after the node (may be given more than once)")
       ->type_name("FILE");
   app.add_option("--module", args.module, "The camera module plug-in to load")
       ->type_name("PATH")
@@ -135,10 +167,18 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
       out << DefaultSceneText();
       return 0;
     }
-    const SceneDesc desc =
+    SceneDesc desc =
         args.scene.empty() ? ParseSceneText(DefaultSceneText()) : ReadSceneFile(args.scene);
     // A misspelt step kind stops the run before anything is loaded or written.
     CheckStepKinds(desc.session);
+    std::vector<std::filesystem::path> inputs;
+    if (!args.scene.empty()) inputs.emplace_back(args.scene);
+    ImportCameras(args, desc, inputs, out);
+    for (const auto& [option, pPath] : {std::pair{"--output", &args.output},
+                                        {"--dump-reps", &args.dumpReps},
+                                        {"--export", &args.exportGltf}})
+      if (const std::string why = OverwritesInput(*pPath, inputs); !why.empty())
+        throw Error(std::string(option).append(": ").append(why));
     ORXHostRecorder::Get().Clear();
     ModuleLoad module(args.module);
     out << "orxcam: " << module.Message() << '\n';
@@ -161,12 +201,13 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (!args.exportGltf.empty()) {
       WriteGltf(scene, args.exportGltf, title);
-      out << "orxcam: wrote the line geometry as glTF to " << args.exportGltf << '\n';
+      out << "orxcam: wrote the line geometry and the cameras as glTF to " << args.exportGltf
+          << '\n';
     }
 
     Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
                     args.labels, out,   {},
-                    {},          {}};
+                    {},          {},    inputs};
     RunSession(session, desc.session);
     ReportModuleFaults(err);
   } catch (const InputError& e) {

@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace orxcam {
 
@@ -19,6 +20,8 @@ struct Args {
   std::string output = "orxcam.png"; // the picture; its directory takes the steps' outputs
   std::string dumpReps;              // empty: no dump
   std::string exportGltf;            // empty: no export
+  // --import-gltf, repeatable: glTF files whose cameras join the scene.
+  std::vector<std::string> importGltf;
   std::string module = DefaultModulePath();
   bool labels = true;
   bool printDefaultScene = false;
