@@ -220,9 +220,9 @@ TEST_F(ORXCamGraphicPropertiesTest, HostHideShowHidesAndShowsAgainButNeverTheAct
   EXPECT_EQ(pB->State().updateFlag, 0);
   EXPECT_EQ(Recorder().modelEvents,
             (std::vector<ORXRecordedModelEvent>{
-                {"B", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
+                {"B", "ORXModifyShowAttribut", "B", "ORXBaseUnknown", 1},
                 // The host's visualization brings the rep up to date after the change.
-                {"B", "ORXModify", "ORXIVisProperties", 1}}));
+                {"B", "ORXModify", "B", "ORXIVisProperties", 1}}));
 
   EXPECT_EQ(ORXHostVisProperties::HideShow(spPath.get(), Mode::Swap), S_OK);
   EXPECT_EQ(pB->GetShow(), ORXShowAttr);
@@ -244,11 +244,12 @@ TEST_F(ORXCamGraphicPropertiesTest, HidingTheContainerHidesEachCameraOnce) {
   EXPECT_EQ(ORXHostVisProperties::HideShow(Path({Object(&Scene().Cameras())}).get(),
                                            ORXHostVisProperties::ShowMode::Hide),
             S_OK);
-  EXPECT_EQ(Recorder().modelEvents, (std::vector<ORXRecordedModelEvent>{
-                                        {"Cameras", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
-                                        {"A", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
-                                        {"B", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
-                                        {"Cameras", "ORXModify", "ORXIVisProperties", 1}}));
+  EXPECT_EQ(Recorder().modelEvents,
+            (std::vector<ORXRecordedModelEvent>{
+                {"Cameras", "ORXModifyShowAttribut", "Cameras", "ORXBaseUnknown", 1},
+                {"A", "ORXModifyShowAttribut", "A", "ORXBaseUnknown", 1},
+                {"B", "ORXModifyShowAttribut", "B", "ORXBaseUnknown", 1},
+                {"Cameras", "ORXModify", "Cameras", "ORXIVisProperties", 1}}));
   EXPECT_EQ(Scene().Cameras().GetShow(), ORXNoShowAttr);
   EXPECT_EQ(pA->GetShow(), ORXNoShowAttr);
   EXPECT_EQ(pB->GetShow(), ORXNoShowAttr);

@@ -201,8 +201,10 @@ TEST_F(ORXCamHandleTest, DraggingAPointMovesThatPointOfTheCamera) {
     else
       EXPECT_EQ(now.focusDistance, state.focusDistance);
     ExpectNear(PositionOf(pPoint).origin, expected, 1e-6);
+    // One ORXModify a step, sent on the camera and naming it.
     const std::size_t steps = c.moves ? path.size() - 1 : 0;
-    EXPECT_EQ(Recorder().modelEvents.size(), steps);
+    const ORXRecordedModelEvent modify{c.name, "ORXModify", c.name, "ORXBaseUnknown", 1};
+    EXPECT_EQ(Recorder().modelEvents, std::vector<ORXRecordedModelEvent>(steps, modify));
     // A target of a camera in mode 1 when its handles were made is not listened to at all.
     const std::vector<std::string> events =
         c.moves ? std::vector<std::string>{ORXCamEvents::CAMERA_MANIPULATOR_BEGIN,

@@ -2,6 +2,7 @@
 // projections and both symbols, mode 1 placement, the cases that draw nothing, and rebuilding.
 #include "ORXCamSymbolTest.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -228,6 +229,32 @@ TEST_F(ORXCamRepTest, FrameWidthFollowsTheCurrentViewersAspectRatio) {
     EXPECT_NEAR(height, 2 * 577.3503, kTolerance);
     EXPECT_NEAR(top.GetStart().DistanceTo(top.GetEnd()) / height, c.ratio, 1e-5);
   }
+}
+
+// The frame's half height and half width stay in double precision until the corners are narrowed:
+// a frame placed so that its lower right corner is the world origin has that corner exactly there,
+// its lower side exactly on z = 0 and its right side exactly on x = 0. Half sizes narrowed to
+// single precision on their own would leave them about 1e-5 off.
+TEST_F(ORXCamRepTest, FrameSizeIsNarrowedOnlyWithTheCorners) {
+  Scene().Viewer().SetGraphicSize(800, 600);
+  const double distance = 1000; // exact in single precision
+  const double halfHeight = std::tan(30 * ORXDegreeToRadian) * distance;
+  const double halfWidth = static_cast<double>(800.0f / 600.0f) * halfHeight;
+  ORXCameraState state = LookingAlongY();
+  state.name = "Camera";
+  state.selectState = 1;
+  state.origin = {-halfWidth, -distance, halfHeight};
+  state.target = {-halfWidth, 0, halfHeight};
+  std::optional<ORXFullSymbolParts> parts = ReadFullSymbol(BuildRep(Scene().AddCamera(state)));
+  ASSERT_TRUE(parts);
+  // Frame line i runs from corner i to corner i + 1: lower right, upper right, upper left, lower
+  // left.
+  const ORX3DLineRep& right = *parts->frame[0];
+  const ORX3DLineRep& bottom = *parts->frame[3];
+  EXPECT_TRUE(PointsNear(right.GetStart(), {0, 0, 0}, 0));
+  EXPECT_EQ(right.GetEnd().x, 0.0f);
+  EXPECT_EQ(bottom.GetStart().z, 0.0f);
+  EXPECT_TRUE(PointsNear(bottom.GetEnd(), {0, 0, 0}, 0));
 }
 
 TEST_F(ORXCamRepTest, SimpleSymbolIsAFixedSizePyramidOpeningAlongTheSight) {

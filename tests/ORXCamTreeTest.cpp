@@ -148,8 +148,9 @@ TEST_F(ORXCamTreeTest, EachRefreshAnnouncesTheSuffixFreeIconOnceOnTheCameraAndIt
     EXPECT_EQ(Recorder().events[0].notificationClass, "");
     EXPECT_NE(Recorder().events[0].pData, nullptr);
     EXPECT_EQ(heard, std::vector<std::string>{"I_CameraActive from Front"});
-    EXPECT_EQ(Recorder().modelEvents, (std::vector<ORXRecordedModelEvent>{
-                                          {"Front", "ORXCameraIconUpdateNotification", "", 0}}));
+    EXPECT_EQ(Recorder().modelEvents,
+              (std::vector<ORXRecordedModelEvent>{
+                  {"Front", "ORXCameraIconUpdateNotification", "", "", 0}}));
   }
   GetDefaultCallbackManager(Object(pCamera))->RemoveCallback(id);
 }

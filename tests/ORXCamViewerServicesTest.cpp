@@ -6,6 +6,8 @@
 #include "ORXCameraModel/ORXICamViewpointServices.h"
 #include "ORXHost/ORXDictionary.h"
 
+#include <limits>
+
 namespace {
 
 class ORXCamViewerServicesTest : public ORXHostTest {
@@ -371,39 +373,132 @@ TEST_F(ORXCamViewerServicesTest, ApplyingTheCameraShowsItsPlacementAndProjection
   }
 }
 
-// Comparing and synchronising
-
-TEST_F(ORXCamViewerServicesTest, SynchronizingAppliesOnlyWhatDiffersSettingsFirst) {
+// A host call that throws inside a group of viewpoint changes still closes the group: the
+// viewpoint announces the next change again.
+TEST_F(ORXCamViewerServicesTest, ViewpointGroupIsClosedWhenTheHostThrows) {
   struct Case {
     const char* name;
+    int focusMode;
     void (*disturb)(ORXHostScene&);
+    void (*run)(ORXICamViewerServices&, ORXViewer*);
+    const char* throwing;
+  } cases[] = {
+      {"focus on a 2D point, the pick", 1, [](ORXHostScene&) {},
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.ApplyFocusToViewer(p); }, "ORXViewer::Pick"},
+      {"focus on a 3D point, the focus distance", 2, [](ORXHostScene&) {},
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.ApplyFocusToViewer(p); },
+       "ORXRbaCameraServices::GetFocusDistance"},
+      {"manual focus, setting the focus distance", 0, [](ORXHostScene&) {},
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.ApplyFocusToViewer(p); },
+       "ORXRbaCameraServices::SetFocusDistance"},
+      {"applying the settings, the commit", 0, [](ORXHostScene&) {},
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.ApplyRenderingSettingsToViewer(p); },
+       "ORXICamInfinitEnvironment::CommitSettings"},
+      {"synchronising, the commit", 0, [](ORXHostScene& s) { s.Environment().SetISO(400); },
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.SynchronizeViewer(p); },
+       "ORXICamInfinitEnvironment::CommitSettings"},
+      {"synchronising, the placement", 0,
+       [](ORXHostScene& s) {
+         s.Viewer().GetMain3DViewpoint().SetOrigin({0, -1000, 0});
+       },
+       [](ORXICamViewerServices& s, ORXViewer* p) { s.SynchronizeViewer(p); },
+       "ORXApplyCameraToViewer"},
+  };
+  int modified = 0;
+  ORXCallbackManager* pManager = Viewpoint().GetCallbackManager();
+  const int id = pManager->AddCallback(
+      ORXViewpoint::VIEWPOINT_MODIFIED,
+      [&](ORXCallbackManager*, const char*, ORXNotification*, void*) { ++modified; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ORXCameraState state = CameraLookingAt(c.name, {500, -800, 300}, {0, 0, 0});
+    state.focusMode = c.focusMode;
+    state.focusPoint = {0, 0, 0};
+    ORXSp<ORXICamViewerServices> spServices = Services(AddCamera(state));
+    ApplyBoth(*spServices);
+    c.disturb(Scene());
+    ORXHostServices::Get().ThrowAt(c.throwing);
+    EXPECT_FALSE(Call([&] { c.run(*spServices, Viewer()); }));
+    EXPECT_EQ(ServiceCalls(c.throwing).size(), 1u);
+    EXPECT_EQ(Viewpoint().GetUpdateDepth(), 0);
+    modified = 0;
+    Viewpoint().SetOrigin({1, -1000, 0});
+    EXPECT_EQ(modified, 1);
+  }
+  pManager->RemoveCallback(id);
+}
+
+// Comparing and synchronising
+
+// Each row changes one thing of a viewer that shows the camera (of that projection) and sees
+// what the comparison finds and what synchronising applies.
+TEST_F(ORXCamViewerServicesTest, SynchronizingAppliesOnlyWhatDiffersSettingsFirst) {
+  constexpr int perspective = 0, parallel = 1;
+  const std::vector<std::string> settings = {"ORXICamInfinitEnvironment::CommitSettings()"};
+  const std::vector<std::string> placement = {"ORXApplyCameraToViewer(Cam)"};
+  struct Case {
+    const char* name;
+    int projection;
+    void (*disturb)(ORXHostEnvironment&, ORX3DViewpoint&);
     unsigned char status;
     std::vector<std::string> calls;
   } cases[] = {
-      {"in step", [](ORXHostScene&) {}, 3, {}},
-      {"environment differs",
-       [](ORXHostScene& s) { s.Environment().SetISO(400); },
-       1,
-       {"ORXICamInfinitEnvironment::CommitSettings()"}},
-      {"placement differs",
-       [](ORXHostScene& s) {
-         s.Viewer().GetMain3DViewpoint().SetOrigin({0, -1000, 0});
+      {"in step", perspective, [](ORXHostEnvironment&, ORX3DViewpoint&) {}, 3, {}},
+      {"environment differs", perspective,
+       [](ORXHostEnvironment& e, ORX3DViewpoint&) { e.SetISO(400); }, 1, settings},
+      {"origin differs", perspective,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) {
+         v.SetOrigin({0, -1000, 0});
        },
-       2,
-       {"ORXApplyCameraToViewer(Cam)"}},
+       2, placement},
       {"both differ",
-       [](ORXHostScene& s) {
-         s.Environment().SetISO(400);
-         s.Viewer().GetMain3DViewpoint().SetOrigin({0, -1000, 0});
+       perspective,
+       [](ORXHostEnvironment& e, ORX3DViewpoint& v) {
+         e.SetISO(400);
+         v.SetOrigin({0, -1000, 0});
        },
        0,
-       {"ORXICamInfinitEnvironment::CommitSettings()", "ORXApplyCameraToViewer(Cam)"}},
+       {settings[0], placement[0]}},
+      // Rolled about the sight: the eye and the target stay, the up and right directions turn.
+      {"directions differ", perspective,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) {
+         v.SetSightDirection(v.GetSightDirection(), v.GetRightDirection());
+       },
+       2, placement},
+      // Farther along the same sight: only the target moves.
+      {"target differs", perspective,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetFocus(v.GetFocus() + 1); }, 2, placement},
+      {"projection type differs", perspective,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) {
+         v.SetProjectionType(ORX3DViewpoint::CYLINDRIC);
+       },
+       2, placement},
+      {"perspective, view angle differs", perspective,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetAngle(v.GetAngle() + 1); }, 2, placement},
+      {"perspective, zoom alone does not count",
+       perspective,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetZoom(v.GetZoom() * 2); },
+       3,
+       {}},
+      {"parallel, in step", parallel, [](ORXHostEnvironment&, ORX3DViewpoint&) {}, 3, {}},
+      {"parallel, zoom differs", parallel,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetZoom(v.GetZoom() * 2); }, 2, placement},
+      {"parallel, view angle alone does not count",
+       parallel,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetAngle(v.GetAngle() + 1); },
+       3,
+       {}},
+      {"parallel, projection type differs", parallel,
+       [](ORXHostEnvironment&, ORX3DViewpoint& v) { v.SetProjectionType(ORX3DViewpoint::CONIC); },
+       2, placement},
   };
-  ORXSp<ORXICamViewerServices> spServices = Services(AddCamera());
+  ORXHostCamera* pCamera = AddCamera();
+  ORXSp<ORXICamViewerServices> spServices = Services(pCamera);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    pCamera->State().projection = c.projection;
     ApplyBoth(*spServices);
-    c.disturb(Scene());
+    c.disturb(Environment(), Viewpoint());
     EXPECT_EQ(spServices->GetSynchronizationStatus(Viewer()), c.status);
     Recorder().serviceCalls.clear();
     spServices->SynchronizeViewer(Viewer());
@@ -479,25 +574,69 @@ TEST_F(ORXCamViewerServicesTest, BloomIntensityMatchesAGroupWithinToleranceButDe
   }
 }
 
+// The environment's float counts by its integral part, held to the range of an int; a NaN is no
+// number: it matches nothing and leaves the camera's value.
 TEST_F(ORXCamViewerServicesTest, VignettingCountsByItsIntegralPart) {
+  constexpr int largest = std::numeric_limits<int>::max(), lowest = std::numeric_limits<int>::min();
   struct Case {
     const char* name;
+    int camera;
     float environment;
     bool matches;
     int updated;
-  } cases[] = {{"2.9 against 2", 2.9f, true, 2}, {"3 against 2", 3.0f, false, 3}};
+  } cases[] = {
+      {"2.9 against 2", 2, 2.9f, true, 2},
+      {"3 against 2", 2, 3.0f, false, 3},
+      {"-2.9 against -2", -2, -2.9f, true, -2},
+      {"3e9 against 2", 2, 3e9f, false, largest},
+      {"-3e9 against 2", 2, -3e9f, false, lowest},
+      {"infinity against 2", 2, std::numeric_limits<float>::infinity(), false, largest},
+      // What applying the largest int writes (it rounds up to 2^31) reads back as it.
+      {"2^31 against the largest int", largest, 2147483648.0f, true, largest},
+      {"-2^31 against the lowest int", lowest, -2147483648.0f, true, lowest},
+      {"NaN against 2", 2, std::numeric_limits<float>::quiet_NaN(), false, 2},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ORXHostCamera* pCamera = AddCamera(CameraLookingAt(c.name, {500, -800, 300}, {0, 0, 0}));
     ORXSp<ORXICamBloomSettings> spBloom;
     pCamera->GetBloom(spBloom);
-    spBloom->SetVignetting(2);
+    spBloom->SetVignetting(c.camera);
     ORXSp<ORXICamViewerServices> spServices = Services(pCamera);
     ApplyBoth(*spServices);
     Environment().SetVignetting(c.environment);
     EXPECT_EQ(SettingsMatch(*spServices), c.matches);
     spServices->UpdateCameraFromViewer(Viewer());
     EXPECT_EQ(spBloom->GetVignetting(), c.updated);
+  }
+}
+
+// The camera's int is written as true when it is not 0, and compared so: a camera holding 2 is
+// in step once applied, and synchronising does not commit again.
+TEST_F(ORXCamViewerServicesTest, AutoExposureFlagMatchesAsItIsApplied) {
+  struct Case {
+    const char* name;
+    int camera;
+    bool environment;
+    bool matches;
+  } cases[] = {
+      {"0 against false", 0, false, true}, {"0 against true", 0, true, false},
+      {"1 against true", 1, true, true},   {"1 against false", 1, false, false},
+      {"2 against true", 2, true, true},   {"2 against false", 2, false, false},
+      {"-1 against true", -1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ORXHostCamera* pCamera = AddCamera(CameraLookingAt(c.name, {500, -800, 300}, {0, 0, 0}));
+    pCamera->SetAutoExposureActive(c.camera);
+    ORXSp<ORXICamViewerServices> spServices = Services(pCamera);
+    ApplyBoth(*spServices);
+    Environment().SetAutoExposureActive(c.environment);
+    EXPECT_EQ(SettingsMatch(*spServices), c.matches);
+    const int commits = Environment().GetCommitCount();
+    spServices->SynchronizeViewer(Viewer());
+    EXPECT_EQ(Environment().GetCommitCount(), commits + (c.matches ? 0 : 1));
+    EXPECT_TRUE(SettingsMatch(*spServices));
   }
 }
 

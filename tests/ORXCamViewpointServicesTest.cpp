@@ -88,7 +88,7 @@ TEST_F(ORXCamViewpointServicesTest, EveryAnimationEndUpdatesTheCameraWithOneModi
   ORXHostCamera* pCamera = AddTrackedCamera();
   ORXSp<ORXICamViewpointServices> spTracker = Ask<ORXICamViewpointServices>(pCamera);
   spTracker->StartTracking();
-  const ORXRecordedModelEvent modify{"Cam", "ORXModify", "ORXBaseUnknown", 1};
+  const ORXRecordedModelEvent modify{"Cam", "ORXModify", "Cam", "ORXBaseUnknown", 1};
   for (const ORXMathPointf& origin : {ORXMathPointf(400, -900, 250), ORXMathPointf(0, -700, 0)}) {
     Recorder().modelEvents.clear();
     Recorder().serviceCalls.clear();
@@ -111,6 +111,23 @@ TEST_F(ORXCamViewpointServicesTest, AfterStoppingAnAnimationEndChangesNothing) {
   Navigate({0, -700, 0});
   EXPECT_EQ(pCamera->State().origin, ORXMathPoint(500, -800, 300));
   EXPECT_TRUE(Recorder().modelEvents.empty());
+}
+
+// The host may still hold the tracker when the camera goes: a deleted camera follows the view no
+// more.
+TEST_F(ORXCamViewpointServicesTest, DeletingTheCameraEndsTheTracking) {
+  ORXHostCamera* pCamera = AddTrackedCamera();
+  ORXSp<ORXICamViewpointServices> spTracker = Ask<ORXICamViewpointServices>(pCamera);
+  spTracker->StartTracking();
+  ASSERT_TRUE(spTracker->IsTracking());
+  ASSERT_TRUE(Call([&] { pCamera->Delete(); }));
+  EXPECT_FALSE(spTracker->IsTracking());
+  EXPECT_EQ(Subscriptions(), 0u);
+  Recorder().Clear();
+  Navigate({0, -700, 0});
+  EXPECT_EQ(pCamera->State().origin, ORXMathPoint(500, -800, 300));
+  EXPECT_TRUE(Recorder().modelEvents.empty());
+  EXPECT_TRUE(Recorder().serviceCalls.empty());
 }
 
 TEST_F(ORXCamViewpointServicesTest, DestroyingWhileTrackingRemovesTheSubscription) {

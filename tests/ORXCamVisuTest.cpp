@@ -3,6 +3,7 @@
 // the cameras container's (its cameras' reps gathered, show and hide passed on).
 #include "ORXCamSymbolTest.h"
 
+#include "ORXHost/ORXHostVisProperties.h"
 #include "ORXVisualization/ORXIVisProperties.h"
 
 #include <functional>
@@ -128,24 +129,62 @@ TEST_F(ORXCamVisuTest, RootDroppedBeforeTheDelayedDestructionIsNotTouched) {
   EXPECT_EQ(Recorder().delayedDestructions, std::vector<std::string>{"ORXCamRep"});
 }
 
+// Without object events, or with object events that give no callback manager, nothing is
+// subscribed: the symbol lives until the extension goes.
 TEST_F(ORXCamVisuTest, CameraWithoutObjectEventsKeepsItsSymbolUntilTheExtensionGoes) {
+  struct Case {
+    const char* name;
+    void (*withdraw)(ORXHostCamera&);
+  };
+  const Case cases[] = {
+      {"no object events", [](ORXHostCamera& c) { c.Withhold(ORXISpecEvents::IID); }},
+      {"object events without a callback manager",
+       [](ORXHostCamera& c) { c.SetCallbackManager(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorder().Clear();
+    ORXHostCamera* pCamera = Scene().AddCamera(Camera(c.name, 1));
+    ORXSp<ORXCallbackManager> spManager(pCamera->GetCallbackManager());
+    c.withdraw(*pCamera);
+    ORXSp<ORXI3DGeoVisu> spVisu = Visu(pCamera);
+    ASSERT_TRUE(spVisu);
+    EXPECT_EQ(spManager->CountCallbacks(ORXHostObject::DELETE_EVENT), 0u);
+    ORXRep* pRoot = nullptr;
+    ASSERT_TRUE(Call([&] { pRoot = spVisu->BuildRep(); }));
+    ASSERT_NE(pRoot, nullptr);
+
+    ASSERT_TRUE(
+        Call([&] { spManager->DispatchCallbacks(ORXHostObject::DELETE_EVENT, nullptr, nullptr); }));
+    EXPECT_TRUE(Recorder().delayedDestructions.empty());
+    EXPECT_TRUE(ReadFullSymbol(pRoot));
+
+    ASSERT_TRUE(Call([&] {
+      pCamera->Delete();
+      spVisu.reset(); // the last reference: the extension goes
+    }));
+    EXPECT_EQ(Recorder().delayedDestructions, std::vector<std::string>{"ORXCamRep"});
+    EXPECT_TRUE(Children(pRoot).empty());
+    pRoot->Destroy();
+  }
+}
+
+// Object events that no longer give their callback manager when the camera goes: there is
+// nothing to unsubscribe from, and the symbol still goes with the extension.
+TEST_F(ORXCamVisuTest, CallbackManagerGoneBeforeTheCameraIsUnsubscribedFromNothing) {
   ORXHostCamera* pCamera = Scene().AddCamera(Camera("Camera", 1));
-  pCamera->Withhold(ORXISpecEvents::IID);
-  ORXCallbackManager* pManager = pCamera->GetCallbackManager();
+  ORXSp<ORXCallbackManager> spManager(pCamera->GetCallbackManager());
   ORXSp<ORXI3DGeoVisu> spVisu = Visu(pCamera);
-  EXPECT_EQ(pManager->CountCallbacks(ORXHostObject::DELETE_EVENT), 0u);
+  ASSERT_TRUE(spVisu);
+  EXPECT_EQ(spManager->CountCallbacks(ORXHostObject::DELETE_EVENT), 1u);
   ORXRep* pRoot = nullptr;
   ASSERT_TRUE(Call([&] { pRoot = spVisu->BuildRep(); }));
   ASSERT_NE(pRoot, nullptr);
 
-  ASSERT_TRUE(
-      Call([&] { pManager->DispatchCallbacks(ORXHostObject::DELETE_EVENT, nullptr, nullptr); }));
-  EXPECT_TRUE(Recorder().delayedDestructions.empty());
-  EXPECT_TRUE(ReadFullSymbol(pRoot));
-
+  pCamera->SetCallbackManager(nullptr);
   ASSERT_TRUE(Call([&] {
     pCamera->Delete();
-    spVisu.reset(); // the last reference: the extension goes
+    spVisu.reset();
   }));
   EXPECT_EQ(Recorder().delayedDestructions, std::vector<std::string>{"ORXCamRep"});
   EXPECT_TRUE(Children(pRoot).empty());
@@ -213,6 +252,34 @@ TEST_F(ORXCamVisuTest, ModifyRepRebuildsOnChangeAndLeavesShowToTheGenericVisuali
     EXPECT_EQ(pRoot->IsShown(), show == ORXShowAttr);
     EXPECT_EQ(pRoot->GetChildren(), symbol);
     EXPECT_EQ(pRoot->GetUpdateCount(), 2);
+  }
+}
+
+// A camera whose symbol the host holds in no scene has nothing to show or hide: hiding and
+// showing it make no root that nobody would own.
+TEST_F(ORXCamVisuTest, HidingACameraWithoutRootInAnySceneMakesNone) {
+  ORXHostCamera* pWasLookedThrough = Scene().AddCamera(Camera("Looked through when shown", 1));
+  ORXHostCamera* pNext = Scene().AddCamera(Camera("Looked through next", 1));
+  LookThrough(pWasLookedThrough);
+  ASSERT_NE(Scene().ShowCameras(), nullptr);
+  LookThrough(pNext);
+  ORXHostCamera* pAddedLater = Scene().AddCamera(Camera("Added after the show", 1));
+  ASSERT_TRUE(Visu(pAddedLater)); // its visualization is there, it was never asked for a rep
+  ORXHostCamera* pLetGo = Scene().AddCamera(Camera("Let go by the host", 1));
+  ASSERT_NE(BuildRep(pLetGo), nullptr);
+  ASSERT_TRUE(Call([&] { Visu(pLetGo)->UnreferenceRep(); }));
+
+  using Mode = ORXHostVisProperties::ShowMode;
+  for (ORXHostCamera* pCamera : {pWasLookedThrough, pAddedLater, pLetGo}) {
+    SCOPED_TRACE(pCamera->GetObjectName());
+    ORXSp<ORXPathElement> spPath = ORXMake<ORXPathElement>(
+        std::vector<ORXBaseUnknown*>{Object(&Scene().Cameras()), Object(pCamera)});
+    const long liveReps = ORXRep::LiveCount();
+    for (Mode mode : {Mode::Hide, Mode::Show}) {
+      EXPECT_EQ(ORXHostVisProperties::HideShow(spPath.get(), mode), S_OK);
+      EXPECT_EQ(pCamera->GetShow(), mode == Mode::Hide ? ORXNoShowAttr : ORXShowAttr);
+      EXPECT_EQ(ORXRep::LiveCount(), liveReps);
+    }
   }
 }
 
@@ -338,9 +405,9 @@ TEST_F(ORXCamVisuTest, ContainerPassesShowAndHideToEachCamera) {
     Recorder().Clear();
     ASSERT_TRUE(Dispatch(pContainer, ShowNotification(Object(pContainer), c.show)));
     const std::vector<ORXRecordedModelEvent> expected = {
-        {"Cameras", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
-        {"A", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
-        {"C", "ORXModifyShowAttribut", "ORXBaseUnknown", 1},
+        {"Cameras", "ORXModifyShowAttribut", "Cameras", "ORXBaseUnknown", 1},
+        {"A", "ORXModifyShowAttribut", "A", "ORXBaseUnknown", 1},
+        {"C", "ORXModifyShowAttribut", "C", "ORXBaseUnknown", 1},
     };
     EXPECT_EQ(Recorder().modelEvents, expected);
     EXPECT_EQ(roots[0]->IsShown(), c.shown);

@@ -43,8 +43,8 @@ TEST_F(ORXHostUndoTest, UndoBackToTheStartRequestBringsTheCameraBackAndRedoAgain
   EXPECT_EQ(pMoved->GetOrigin(), start);
   EXPECT_EQ(undo.Titles(), std::vector<std::string>{"Earlier"});
   EXPECT_EQ(undo.RedoTitles(), (std::vector<std::string>{"Start drag", "Drag"}));
-  EXPECT_EQ(Recorder().modelEvents,
-            (std::vector<ORXRecordedModelEvent>{{"Moved", "ORXModify", "ORXBaseUnknown", 1}}))
+  EXPECT_EQ(Recorder().modelEvents, (std::vector<ORXRecordedModelEvent>{
+                                        {"Moved", "ORXModify", "Moved", "ORXBaseUnknown", 1}}))
       << "the camera that did not change is left alone";
   EXPECT_EQ(CountMoved(Recorder(), pMoved), 1u);
   EXPECT_EQ(CountMoved(Recorder(), pStill), 0u);

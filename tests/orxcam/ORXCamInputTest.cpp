@@ -42,7 +42,7 @@ const BadInput kBadInputs[] = {
     {"UnknownCameraProperty",
      R"({"cameras": [{"name": "A", "origin": [0, -1000, 0], "target": [0, 0, 0]},
                      {"name": "B", "origin": [0, -1000, 0], "target": [0, 0, 0], "colour": 3}]})",
-     "cameras[1].colour: unknown property (known here: active, name, origin, projection, "
+     "cameras[1].colour: unknown property (known here: active, mode, name, origin, projection, "
      "selected, target, up, viewAngle, zoom)"},
     {"ViewAngleAbove90", OneCamera(R"(, "viewAngle": 95)"),
      "cameras[0].viewAngle: must be between 0 and 90 degrees, got 95"},
@@ -55,6 +55,11 @@ const BadInput kBadInputs[] = {
     {"SelectedNotBoolean", OneCamera(R"(, "selected": "yes")"),
      "cameras[0].selected: must be true or false, got \"yes\""},
     {"ZeroZoom", OneCamera(R"(, "zoom": 0)"), "cameras[0].zoom: must be above 0, got 0"},
+    {"ModeTwo", OneCamera(R"(, "mode": 2)"),
+     "cameras[0].mode: must be 0 (placed by origin, target and up) or 1 (placed by its "
+     "placement), got 2"},
+    {"ModeNotANumber", OneCamera(R"(, "mode": "fixed")"),
+     "cameras[0].mode: must be a number, got \"fixed\""},
     {"TargetAtOrigin", R"({"cameras": [{"name": "A", "origin": [5, 5, 5], "target": [5, 5, 5]}]})",
      "cameras[0].target: must differ from origin"},
     {"UpAlongSight", OneCamera(R"(, "up": [0, 2, 0])"),

@@ -1,7 +1,11 @@
-// The picture: constant-size glyphs, and the default scene against a reference picture.
+// The picture: constant-size glyphs, and the default scene and its drag against reference
+// pictures.
 #include "ORXCamGeometry.h"
 #include "ORXCamToolTest.h"
 #include "ORXGoldenPicture.h"
+
+#include "ORXHost/ORXHostManipulation.h"
+#include "ORXHost/ORXHostScene.h"
 
 #include <cmath>
 
@@ -40,13 +44,44 @@ TEST_F(OrxcamTest, FixedSizeGroupsKeepTheirSizeOnScreen) {
   EXPECT_EQ(orxcam::FixedSizeFactor(*spViewpoint, {0, -2000, 0}), 0) << "behind the eye";
 }
 
+
+// At most 0.2% of the pixels of an orxcam picture may differ by more than a small amount.
+constexpr ORXPictureTolerance kPictureTolerance{24, 800 * 600 / 500};
+
 // The default scene without names or caption (fonts differ between machines), compared with the
-// committed picture: at most 0.2% of the pixels may differ by more than a small amount.
+// committed picture.
 TEST_F(OrxcamTest, DefaultScenePicture) {
   orxcam::Args args = ArgsHere();
   args.labels = false;
   ASSERT_EQ(Run(args), 0) << err;
-  EXPECT_TRUE(ORXMatchesReference(args.output, "orxcam-default.png", {24, 800 * 600 / 500}));
+  EXPECT_TRUE(ORXMatchesReference(args.output, "orxcam-default.png", kPictureTolerance));
+}
+
+// The default session's drag of Cam1's target: the camera's symbol follows the target, and the
+// handles (magenta square, stem and cross at the eye and at the target) stand on the camera.
+TEST_F(OrxcamTest, DefaultSessionDragPicture) {
+  orxcam::Args args = ArgsHere();
+  args.labels = false;
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_TRUE(ORXMatchesReference(PathOf("session-drag-cam1-target.png"),
+                                  "orxcam-drag-cam1-target.png", kPictureTolerance));
+}
+
+// The host's screen unit, in which handles keep their size, is the picture's fixed-size scale.
+TEST_F(OrxcamTest, HandlesAreScaledAsTheHostsScreenUnit) {
+  ORXHostScene scene;
+  ORXViewer& viewer = scene.Viewer();
+  viewer.SetGraphicSize(640, 480);
+  ORX3DViewpoint& viewpoint = viewer.GetMain3DViewpoint();
+  viewpoint.SetOrigin({0, -6000, 2500});
+  viewpoint.SetAngle(25);
+  for (int projection : {ORX3DViewpoint::CONIC, ORX3DViewpoint::CYLINDRIC}) {
+    SCOPED_TRACE(projection);
+    viewpoint.SetProjectionType(projection);
+    for (const ORXMathPoint& p : {ORXMathPoint{0, 0, 300}, ORXMathPoint{-2000, -2000, 1000}})
+      EXPECT_DOUBLE_EQ(orxcam::FixedSizeFactor(viewpoint, ORXMathPointf(p)),
+                       ORXHostManipulation::ScreenUnit(viewer, ORXMathPoint(ORXMathPointf(p))));
+  }
 }
 
 } // namespace

@@ -85,6 +85,32 @@ void Canvas::Marker(Pixel p, const Colour& colour, double radius) {
   cairo_restore(_pCairo);
 }
 
+void Canvas::Square(Pixel p, const Colour& colour, double halfWidth, double outline, bool filled) {
+  cairo_save(_pCairo);
+  SetColour(colour);
+  cairo_set_line_width(_pCairo, outline);
+  cairo_set_line_join(_pCairo, CAIRO_LINE_JOIN_MITER);
+  const double x = std::round(p.x), y = std::round(p.y);
+  cairo_rectangle(_pCairo, x - halfWidth, y - halfWidth, 2 * halfWidth, 2 * halfWidth);
+  if (filled) cairo_fill_preserve(_pCairo);
+  cairo_stroke(_pCairo);
+  cairo_restore(_pCairo);
+}
+
+void Canvas::Cross(Pixel p, const Colour& colour, double halfWidth, double width) {
+  cairo_save(_pCairo);
+  SetColour(colour);
+  cairo_set_line_width(_pCairo, width);
+  cairo_set_line_cap(_pCairo, CAIRO_LINE_CAP_ROUND);
+  const double x = std::round(p.x), y = std::round(p.y);
+  cairo_move_to(_pCairo, x - halfWidth, y - halfWidth);
+  cairo_line_to(_pCairo, x + halfWidth, y + halfWidth);
+  cairo_move_to(_pCairo, x - halfWidth, y + halfWidth);
+  cairo_line_to(_pCairo, x + halfWidth, y - halfWidth);
+  cairo_stroke(_pCairo);
+  cairo_restore(_pCairo);
+}
+
 void Canvas::Text(Pixel p, const std::string& text, const Colour& colour, double size, bool bold) {
   cairo_save(_pCairo);
   SetFont(size, bold);

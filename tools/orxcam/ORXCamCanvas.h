@@ -34,6 +34,10 @@ public:
   void Line(Pixel a, Pixel b, const Colour& colour, double width);
   // Marker of the eye: a small circle with a cross.
   void Marker(Pixel p, const Colour& colour, double radius);
+  // A square centred on p, half as wide as given, outlined (and filled when asked).
+  void Square(Pixel p, const Colour& colour, double halfWidth, double outline, bool filled);
+  // A diagonal cross centred on p.
+  void Cross(Pixel p, const Colour& colour, double halfWidth, double width);
   // Text whose baseline starts at p, on a light halo so that it reads over lines.
   void Text(Pixel p, const std::string& text, const Colour& colour, double size, bool bold = false);
   double TextWidth(const std::string& text, double size, bool bold = false);

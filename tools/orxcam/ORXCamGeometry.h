@@ -19,13 +19,21 @@ inline constexpr Rgba kCameraColour{31, 95, 191, 255};
 // Colour of the product's wireframe.
 inline constexpr Rgba kProductColour{140, 140, 140, 255};
 
+// Colour of the compass's axes: X red, Y green, Z blue.
+inline constexpr Rgba kCompassColours[3] = {
+    {214, 39, 40, 255}, {44, 160, 44, 255}, {31, 119, 180, 255}};
+
 struct Primitive {
-  enum class Kind { Polyline, Marker };
+  // Polyline: lines through the points; Marker: the eye marker of a point rep (one point); Square
+  // and Cross: a custom rep's marker symbols 6 and 5, drawn at each point a few pixels wide
+  // whatever the distance.
+  enum class Kind { Polyline, Marker, Square, Cross };
   Kind kind = Kind::Polyline;
-  std::vector<ORXMathPointf> points; // world coordinates; a marker has one
+  std::vector<ORXMathPointf> points; // world coordinates
   bool closed = false;
   Rgba colour = kCameraColour;
-  int width = 1; // pixels
+  int width = 1; // pixels: a line's thickness, a marker symbol's outline
+  bool filled = false;
 };
 
 // Fixed-size groups keep their size on screen: their content is scaled about the group's anchor
@@ -42,6 +50,18 @@ double FixedSizeFactor(const ORX3DViewpoint& viewpoint, const ORXMathPointf& anc
 // scaled for it (FixedSizeFactor); without, their content stays as the module gave it.
 std::vector<Primitive> CollectPrimitives(const ORXRep& rep, const ORX3DViewpoint* pViewpoint,
                                          const Rgba& fallback = kCameraColour);
+
+// The interactive objects of the editor (the visual handles in its set of interactive objects),
+// as the host shows them: each handle's rep placed by the handle's world position (its fathers'
+// positions applied to its own), so that its fixed-size groups are anchored there and keep their
+// size on screen (FixedSizeFactor, the host's screen unit); then the handles it gathers.
+std::vector<Primitive> HandlePrimitives(ORXHostScene& scene, const ORX3DViewpoint* pViewpoint);
+
+// The 3D compass standing on the axis: its three directions from the axis origin, X red, Y green,
+// Z blue, kCompassLength screen units long (FixedSizeFactor) with a viewpoint, that many
+// millimetres without.
+inline constexpr double kCompassLength = 20;
+std::vector<Primitive> CompassPrimitives(const ORXMathAxis& axis, const ORX3DViewpoint* pViewpoint);
 
 // The twelve edges of the product's boxes.
 std::vector<Primitive> ProductPrimitives(ORXHostScene& scene);

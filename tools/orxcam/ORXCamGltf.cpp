@@ -26,8 +26,9 @@ public:
                std::vector<int>& children) {
     std::map<Rgba, std::vector<float>> lines, points;
     for (const Primitive& p : primitives) {
-      if (p.kind == Primitive::Kind::Marker) {
-        Append(points[p.colour], p.points.front());
+      if (p.kind != Primitive::Kind::Polyline) {
+        for (const ORXMathPointf& point : p.points)
+          Append(points[p.colour], point);
         continue;
       }
       const std::size_t n = p.points.size();
@@ -134,7 +135,8 @@ private:
 
 } // namespace
 
-void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title) {
+void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title,
+               const std::optional<ORXMathAxis>& compass) {
   Builder builder;
   std::vector<int> children;
   builder.AddNode("Product", ProductPrimitives(scene), children);
@@ -152,6 +154,8 @@ void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& 
       builder.AddNode(owner, CollectPrimitives(*pChild, &viewpoint, colour), children);
     }
   }
+  builder.AddNode("Handles", HandlePrimitives(scene, &viewpoint), children);
+  if (compass) builder.AddNode("Compass", CompassPrimitives(*compass, &viewpoint), children);
   builder.Write(path, title, std::move(children));
 }
 

@@ -3,6 +3,7 @@
 
 #include "ORXHost/ORXHostScene.h"
 
+#include <optional>
 #include <string>
 
 namespace orxcam {
@@ -11,7 +12,10 @@ namespace orxcam {
 // with one unlit-looking material per colour, in a single .gltf with its buffer embedded.
 // Coordinates stay in millimetres, Z up; the root node scales them to metres and turns them to
 // glTF's Y up. Fixed-size groups are scaled as the main viewer shows them (FixedSizeFactor), so
-// that the pyramids look as in the picture. Throws Error when the file cannot be written.
-void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title);
+// that the pyramids look as in the picture. The editor's handles, when there are any, and the
+// compass, when it stands somewhere, get a node each ("Handles", "Compass"), at their size in the
+// picture. Throws Error when the file cannot be written.
+void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title,
+               const std::optional<ORXMathAxis>& compass = std::nullopt);
 
 } // namespace orxcam

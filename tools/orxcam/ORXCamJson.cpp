@@ -149,6 +149,8 @@ const nlohmann::json& Fields::Array(const std::string& key) {
   return *p;
 }
 
+Fields Fields::Object(const std::string& key) { return Fields(Require(key), PathOf(key)); }
+
 void Fields::Finish() const {
   for (const auto& [key, value] : _value.items()) {
     if (_known.contains(key)) continue;

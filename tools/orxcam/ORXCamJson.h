@@ -60,6 +60,8 @@ public:
   std::vector<std::string> Strings(const std::string& key);
   // An array (empty when the key is absent).
   const nlohmann::json& Array(const std::string& key);
+  // The fields of an object-valued field (required).
+  Fields Object(const std::string& key);
 
   // Fails on the first key that no read named.
   void Finish() const;

@@ -14,6 +14,8 @@ namespace {
 constexpr Colour kBackground{250, 250, 247, 255};
 constexpr Colour kText{40, 40, 40, 255};
 constexpr Colour kMutedText{100, 100, 100, 255};
+// The handles' colour as their attribute words give it, for the legend.
+constexpr Colour kHandleColour{255, 0, 217, 255};
 
 // Projects through the main viewpoint, cutting what lies behind the eye and keeping pixel
 // coordinates within reach of the picture.
@@ -83,18 +85,44 @@ private:
   float _width, _height, _mm, _ratio;
 };
 
-void Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitive>& primitives) {
+// Half the width of a marker symbol, in pixels.
+constexpr double kSymbolHalfWidth = 4.5;
+
+// Draws the primitives; true when some of them fell inside the picture.
+bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitive>& primitives) {
+  bool inside = false;
+  auto seen = [&](const Pixel& p) {
+    inside = inside || (p.x >= 0 && p.y >= 0 && p.x <= canvas.Width() && p.y <= canvas.Height());
+  };
   for (const Primitive& p : primitives) {
     if (p.kind == Primitive::Kind::Marker) {
-      if (auto pixel = projector.Point(p.points.front())) canvas.Marker(*pixel, p.colour, 3.5);
+      if (auto pixel = projector.Point(p.points.front())) {
+        canvas.Marker(*pixel, p.colour, 3.5);
+        seen(*pixel);
+      }
+      continue;
+    }
+    if (p.kind == Primitive::Kind::Square || p.kind == Primitive::Kind::Cross) {
+      for (const ORXMathPointf& point : p.points)
+        if (auto pixel = projector.Point(point)) {
+          if (p.kind == Primitive::Kind::Square)
+            canvas.Square(*pixel, p.colour, kSymbolHalfWidth, p.width, p.filled);
+          else
+            canvas.Cross(*pixel, p.colour, kSymbolHalfWidth, p.width);
+          seen(*pixel);
+        }
       continue;
     }
     const std::size_t n = p.points.size();
     const std::size_t segments = p.closed && n > 2 ? n : n - 1;
     for (std::size_t i = 0; n >= 2 && i < segments; ++i)
-      if (auto s = projector.Segment(p.points[i], p.points[(i + 1) % n]))
+      if (auto s = projector.Segment(p.points[i], p.points[(i + 1) % n])) {
         canvas.Line(s->first, s->second, p.colour, p.width);
+        seen(s->first);
+        seen(s->second);
+      }
   }
+  return inside;
 }
 
 bool IsActive(ORXHostScene& scene, ORXHostCamera* pCamera) {
@@ -136,7 +164,29 @@ void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene)
   }
 }
 
-void DrawCaption(Canvas& canvas, ORXHostScene& scene, const std::string& title) {
+// The letters at the tips of the compass's axes.
+void DrawCompassLetters(Canvas& canvas, const Projector& projector,
+                        const std::vector<Primitive>& axes) {
+  static const char* const letters[3] = {"X", "Y", "Z"};
+  for (std::size_t i = 0; i < axes.size() && i < 3; ++i) {
+    const auto origin = projector.Point(axes[i].points.front());
+    const auto tip = projector.Point(axes[i].points.back());
+    if (!origin || !tip) continue;
+    // A little beyond the tip, along the axis on screen.
+    const double dx = tip->x - origin->x, dy = tip->y - origin->y;
+    const double length = std::max(1.0, std::hypot(dx, dy));
+    canvas.Text({tip->x + 7 * dx / length - 3, tip->y + 7 * dy / length + 4}, letters[i],
+                axes[i].colour, 10, true);
+  }
+}
+
+struct Legend {
+  bool handles = false;
+  bool compass = false;
+};
+
+void DrawCaption(Canvas& canvas, ORXHostScene& scene, const std::string& title,
+                 const Legend& legend) {
   const ORX3DViewpoint& vp = scene.Viewer().GetMain3DViewpoint();
   char view[160];
   std::snprintf(view, sizeof view, "main viewer %dx%d, %s viewpoint, half angle %g\xC2\xB0",
@@ -147,7 +197,21 @@ void DrawCaption(Canvas& canvas, ORXHostScene& scene, const std::string& title) 
   canvas.Text({12, 40}, view, kMutedText, 11);
 
   const double x = 12;
-  double y = canvas.Height() - 46.0;
+  double y = canvas.Height() - 46.0 - 16.0 * (legend.handles + legend.compass);
+  if (legend.handles) {
+    canvas.FillRectangle({x, y - 8}, 18, 2, kHandleColour);
+    canvas.Text({x + 26, y - 3},
+                "handles at the eye and target: square moves the point, stem slides it along the "
+                "sight, cross turns it",
+                kMutedText, 11);
+    y += 16;
+  }
+  if (legend.compass) {
+    for (int i = 0; i < 3; ++i)
+      canvas.FillRectangle({x + 6.0 * i, y - 8}, 6, 2, kCompassColours[i]);
+    canvas.Text({x + 26, y - 3}, "compass: X red, Y green, Z blue", kMutedText, 11);
+    y += 16;
+  }
   canvas.FillRectangle({x, y - 8}, 18, 2, kProductColour);
   canvas.Text({x + 26, y - 3}, "product: boxes in wireframe", kMutedText, 11);
   y += 16;
@@ -173,10 +237,15 @@ void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOpt
   const ORX3DViewpoint& viewpoint = scene.Viewer().GetMain3DViewpoint();
   for (const ORXRep* pRep : scene.Viewer().GetReps())
     if (pRep) Draw(canvas, projector, CollectPrimitives(*pRep, &viewpoint));
+  const bool handles = Draw(canvas, projector, HandlePrimitives(scene, &viewpoint));
+  const std::vector<Primitive> compass =
+      options.compass ? CompassPrimitives(*options.compass, &viewpoint) : std::vector<Primitive>{};
+  const bool compassShown = Draw(canvas, projector, compass);
 
   if (options.labels) {
     DrawLabels(canvas, projector, scene);
-    DrawCaption(canvas, scene, options.title);
+    DrawCompassLetters(canvas, projector, compass);
+    DrawCaption(canvas, scene, options.title, {handles, compassShown});
   }
   canvas.WritePng(path);
 }

@@ -1,9 +1,11 @@
-// The picture of the main viewer: the product in grey wireframe and every representation the
-// viewer shows, projected through its main viewpoint, with the camera names and a caption.
+// The picture of the main viewer: the product in grey wireframe, every representation the viewer
+// shows and the editor's interactive objects (handles), projected through its main viewpoint,
+// with the compass when it stands somewhere, the camera names and a caption.
 #pragma once
 
 #include "ORXHost/ORXHostScene.h"
 
+#include <optional>
 #include <string>
 
 namespace orxcam {
@@ -11,6 +13,8 @@ namespace orxcam {
 struct PictureOptions {
   std::string title;  // the caption's first line (the scene's name)
   bool labels = true; // camera names, caption and legend
+  // Where the 3D compass stands, once a session step placed it; drawn as a small tri-axis glyph.
+  std::optional<ORXMathAxis> compass;
 };
 
 // Writes the PNG; throws Error when it cannot.

@@ -2,6 +2,8 @@
 #include "ORXCamGeometry.h"
 #include "ORXCamJson.h"
 
+#include "ORXManipulation/ORX3DVisuHandle.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -17,10 +19,40 @@ nlohmann::ordered_json Point(const ORXMathPointf& p) {
   return nlohmann::ordered_json::array({round(p.x), round(p.y), round(p.z)});
 }
 
+nlohmann::ordered_json Vector(const ORXMathVector& v) {
+  auto round = [](double c) {
+    const double r = std::round(c * 1000.0) / 1000.0;
+    return r == 0 ? 0.0 : r;
+  };
+  return nlohmann::ordered_json::array({round(v.x), round(v.y), round(v.z)});
+}
+
+nlohmann::ordered_json Axis(const ORXMathAxis& axis) {
+  return {{"origin", Vector(axis.origin)},
+          {"first", Vector(axis.first)},
+          {"second", Vector(axis.second)},
+          {"third", Vector(axis.third)}};
+}
+
 std::string Word(std::uint32_t w) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(w));
   return text;
+}
+
+// A visual handle: its world position, its rep as the module gave it (fixed-size content unscaled,
+// in the handle's own axes), and the handles it gathers.
+nlohmann::ordered_json DumpHandle(ORX3DVisuHandle& handle) {
+  nlohmann::ordered_json node = {{"name", handle.GetName()},
+                                 {"class", handle.IsA()},
+                                 {"style", handle.GetStyle()},
+                                 {"worldPosition", Axis(handle.GetWorldPosition())}};
+  if (const ORXRep* pRep = handle.GetRep()) node["rep"] = DumpRep(*pRep);
+  nlohmann::ordered_json children = nlohmann::ordered_json::array();
+  for (ORXCommand* pChild : handle.GetChildren())
+    if (auto* pSub = dynamic_cast<ORX3DVisuHandle*>(pChild)) children.push_back(DumpHandle(*pSub));
+  if (!children.empty()) node["children"] = children;
+  return node;
 }
 
 } // namespace
@@ -71,7 +103,8 @@ nlohmann::ordered_json DumpRep(const ORXRep& rep) {
   return node;
 }
 
-nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title) {
+nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title,
+                                  const std::optional<ORXMathAxis>& compass) {
   float width = 0, height = 0;
   scene.Viewer().GetGraphicSize(width, height);
   nlohmann::ordered_json reps = nlohmann::ordered_json::array();
@@ -95,10 +128,19 @@ nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title)
     CountReps(*pRep, counts);
     reps.push_back(node);
   }
-  return {{"scene", title},
-          {"viewer", {{"width", static_cast<int>(width)}, {"height", static_cast<int>(height)}}},
-          {"counts", counts},
-          {"reps", reps}};
+  nlohmann::ordered_json dump = {
+      {"scene", title},
+      {"viewer", {{"width", static_cast<int>(width)}, {"height", static_cast<int>(height)}}},
+      {"counts", counts},
+      {"reps", reps}};
+  nlohmann::ordered_json handles = nlohmann::ordered_json::array();
+  if (ORXISO* pISO = scene.Editor().GetISO())
+    for (const ORXSp<ORXBaseUnknown>& spObject : pISO->GetObjects())
+      if (auto* pHandle = dynamic_cast<ORX3DVisuHandle*>(spObject->GetComponent()))
+        handles.push_back(DumpHandle(*pHandle));
+  if (!handles.empty()) dump["handles"] = handles;
+  if (compass) dump["compass"] = Axis(*compass);
+  return dump;
 }
 
 // Indented JSON with each array of plain values (a point, a colour) on one line.
@@ -123,9 +165,10 @@ std::string Compact(const std::string& text) {
   return out;
 }
 
-void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title) {
+void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title,
+                  const std::optional<ORXMathAxis>& compass) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << Compact(DumpViewer(scene, title).dump(2)) << '\n';
+  if (out) out << Compact(DumpViewer(scene, title, compass).dump(2)) << '\n';
   out.close();
   if (!out) throw Error("cannot write " + path);
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace orxcam {
@@ -17,9 +18,14 @@ namespace orxcam {
 nlohmann::ordered_json DumpRep(const ORXRep& rep);
 // Adds the rep and everything below it to the count of reps by kind.
 void CountReps(const ORXRep& rep, std::map<std::string, int>& counts);
-// The viewer's reps, each camera symbol named by its camera, and a count of reps by kind.
-nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title);
+// The viewer's reps, each camera symbol named by its camera, and a count of reps by kind; then,
+// when there are any, the editor's interactive objects ("handles": each visual handle's name,
+// style, world position and rep, then the handles it gathers) and where the compass stands
+// ("compass").
+nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title,
+                                  const std::optional<ORXMathAxis>& compass = std::nullopt);
 // Throws Error when the file cannot be written.
-void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title);
+void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title,
+                  const std::optional<ORXMathAxis>& compass = std::nullopt);
 
 } // namespace orxcam

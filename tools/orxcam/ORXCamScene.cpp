@@ -17,8 +17,10 @@ namespace {
 // symbol, Cam2 (parallel) and Cam3 (perspective) their pyramids; the session then selects the
 // parallel camera, then all three; opens Cam3's contextual menu among the three selected, looks
 // through Cam3 alone (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1, prints the
-// tree and Cam1's menu and draws that; then edits Cam1 as a double-click does, which brings the
-// main viewer to Cam1's view, and draws what the viewer shows then.
+// tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at the
+// target's pixel) and draws it, prints the undo list, undoes the drag and draws that; shows Cam2
+// again, moves it with the compass and draws it; then edits Cam1 as a double-click does, which
+// brings the main viewer to Cam1's view, and draws what the viewer shows then.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
@@ -60,6 +62,16 @@ const char* const kDefaultScene = R"({
     {"step": "tree"},
     {"step": "menu", "camera": "Cam1"},
     {"step": "render", "output": "session-cam3-looked-through-cam2-hidden.png"},
+    {"step": "drag", "camera": "Cam1", "handle": "target",
+     "path": [[370, 307], [385, 296], [400, 285], [415, 275], [430, 266]]},
+    {"step": "render", "output": "session-drag-cam1-target.png"},
+    {"step": "undo-stack"},
+    {"step": "undo"},
+    {"step": "render", "output": "session-drag-undone.png"},
+    {"step": "show", "camera": "Cam2"},
+    {"step": "compass-move", "camera": "Cam2", "translation": [-600, 400, 500],
+     "rotation": {"axis": [0, 0, 1], "degrees": 25}},
+    {"step": "render", "output": "session-compass-cam2.png"},
     {"step": "edit", "camera": "Cam1"},
     {"step": "render", "output": "session-through-cam1.png"}
   ]
@@ -93,6 +105,12 @@ CameraDesc ParseCamera(const nlohmann::json& value, const std::string& path) {
   if (c.zoom <= 0) throw InputError(f.PathOf("zoom"), "must be above 0, got " + Describe(c.zoom));
   c.selected = f.Bool("selected", c.selected);
   c.active = f.Bool("active", c.active);
+  const double mode = f.Number("mode", c.mode);
+  if (mode != 0 && mode != 1)
+    throw InputError(f.PathOf("mode"), "must be 0 (placed by origin, target and up) or 1 (placed "
+                                       "by its placement), got " +
+                                           Describe(mode));
+  c.mode = static_cast<int>(mode);
   f.Finish();
   return c;
 }
@@ -252,7 +270,15 @@ void BuildScene(ORXHostScene& host, const SceneDesc& scene) {
     state.zoom = c.zoom;
     state.focusDistance = c.origin.DistanceTo(c.target);
     state.selectState = c.selected ? 1 : 0;
+    state.mode = c.mode;
     ORXHostCamera* pCamera = host.AddCamera(state);
+    // In mode 1 the placement is the camera's own, kept as given; its columns are the right, up
+    // and sight directions, as the camera derives them otherwise.
+    if (c.mode == 1) {
+      ORXMathTransformation placement;
+      pCamera->GetAbsPosition(placement, nullptr, 1);
+      pCamera->SetExplicitAbsPosition(placement);
+    }
     if (c.selected) selected.push_back(pCamera);
     if (c.active) host.Environment().SetActiveCamera(pCamera, 0);
   }

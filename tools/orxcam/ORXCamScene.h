@@ -21,6 +21,9 @@ struct CameraDesc {
   double zoom = 1;
   bool selected = false;
   bool active = false; // the camera the main viewer's environment looks through
+  // 0: placed by its origin, target and up; 1: placed by its absolute placement (taken from them),
+  // as a camera attached to a part is.
+  int mode = 0;
 };
 
 struct ViewpointDesc {

@@ -9,6 +9,7 @@ namespace orxcam {
 void AddStepsBasic(StepTable& table);
 void AddStepsView(StepTable& table);
 void AddStepsTree(StepTable& table);
+void AddStepsManipulate(StepTable& table);
 
 const StepTable& Steps() {
   static const StepTable table = [] {
@@ -16,6 +17,7 @@ const StepTable& Steps() {
     AddStepsBasic(t);
     AddStepsView(t);
     AddStepsTree(t);
+    AddStepsManipulate(t);
     return t;
   }();
   return table;
@@ -87,8 +89,10 @@ void RunSession(Session& session, const nlohmann::json& steps) {
     session.stepPath = step.Path();
     table.find(step.String("step"))->second(session, step);
     step.Finish();
+    session.handles.ReleaseUnlessShown(session.scene);
   }
   session.stepPath.clear();
+  session.handles.Release();
 }
 
 } // namespace orxcam

@@ -8,7 +8,9 @@
 //     whose errors name the field, e.g. "session[2].cameras[0]"); the runner rejects any field
 //     the handler did not read. Throw InputError for bad input and Error for a failed run, find
 //     cameras with Session::Camera, tell the module about a camera's change with
-//     Session::NotifyChanged, and say what the step did with Session::Report.
+//     Session::NotifyChanged, and say what the step did with Session::Report. A step may call
+//     step.Finish() itself once it has read its fields, so that a misspelt field stops it before
+//     it changes anything.
 //  2. In that file define void AddSteps<Group>(StepTable& table), which adds one row per kind:
 //     table.emplace("kind", Handler);
 //  3. Add the group in ORXCamSteps.cpp, in the list of groups (its declaration and its call sit
@@ -17,15 +19,47 @@
 #pragma once
 
 #include "ORXCamJson.h"
+#include "ORXHost/ORXHostCompass.h"
 #include "ORXHost/ORXHostScene.h"
+#include "ORXManipulation/ORX3DVisuHandle.h"
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
 namespace orxcam {
+
+// The handles of one camera, made by a drag step: a compass move of the camera is prepared with a
+// compass of the session, to which the module hands its camera handle, and the handle's two point
+// handles are in the editor's set of interactive objects, where the pictures show them. They are
+// given up when another camera is dragged, when the camera is no longer selected, is hidden or
+// looked through, and at the end of the session (ORXCamStepsManipulate.cpp).
+class HeldHandles {
+public:
+  HeldHandles() = default;
+  HeldHandles(const HeldHandles&) = delete;
+  HeldHandles& operator=(const HeldHandles&) = delete;
+  ~HeldHandles() { Release(); }
+
+  // The camera whose handles are held, or null.
+  ORXHostCamera* Camera() const { return _pCamera; }
+  // Makes the camera's handles (giving up another camera's first); false when the module gives it
+  // none (a camera hidden, looked through or not free to change). Error when a request aborted.
+  bool Take(ORXHostCamera& camera);
+  // The point handle "originHandle" or "targetHandle" of the held camera, or null.
+  ORX3DVisuHandle* Point(const char* name) const;
+  // Gives the handles up, unless the camera is still selected, shown and not looked through.
+  void ReleaseUnlessShown(ORXHostScene& scene);
+  void Release();
+
+private:
+  ORXHostCamera* _pCamera = nullptr;
+  ORXSp<ORXISelectMove3D> _spMove;
+  ORXSp<ORXHostCompass> _spCompass;
+};
 
 // What a step works on.
 struct Session {
@@ -35,6 +69,10 @@ struct Session {
   bool labels = true;              // pictures get names and a caption unless a step says
   std::ostream& out;
   std::string stepPath; // "session[2]" while a step runs
+  HeldHandles handles;  // the handles a drag made, while they last
+  // Where the 3D compass stands, once a compass-move or snap step placed it; pictures, dumps and
+  // exports made after that show it.
+  std::optional<ORXMathAxis> compass;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.

@@ -47,21 +47,22 @@ void Select(Session& session, Fields& step) {
 // {"step": "render", "output": "after.png", "labels": false}
 void Render(Session& session, Fields& step) {
   const std::string path = session.OutputPath(step);
-  WritePicture(session.scene, path, {session.title, step.Bool("labels", session.labels)});
+  WritePicture(session.scene, path,
+               {session.title, step.Bool("labels", session.labels), session.compass});
   session.Report("render", "wrote the picture of the main viewer to " + path);
 }
 
 // {"step": "dump-reps", "output": "reps.json"}
 void DumpReps(Session& session, Fields& step) {
   const std::string path = session.OutputPath(step);
-  WriteRepDump(session.scene, path, session.title);
+  WriteRepDump(session.scene, path, session.title, session.compass);
   session.Report("dump-reps", "wrote the representation tree to " + path);
 }
 
 // {"step": "export", "output": "cameras.gltf"}
 void Export(Session& session, Fields& step) {
   const std::string path = session.OutputPath(step);
-  WriteGltf(session.scene, path, session.title);
+  WriteGltf(session.scene, path, session.title, session.compass);
   session.Report("export", "wrote the line geometry as glTF to " + path);
 }
 

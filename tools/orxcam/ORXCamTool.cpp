@@ -153,7 +153,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
 
     for (const std::string* pPath : {&args.output, &args.dumpReps, &args.exportGltf})
       if (!pPath->empty()) MakeParentDirectory(*pPath);
-    WritePicture(scene, args.output, {title, args.labels});
+    WritePicture(scene, args.output, {title, args.labels, std::nullopt});
     out << "orxcam: wrote the picture of the main viewer to " << args.output << '\n';
     if (!args.dumpReps.empty()) {
       WriteRepDump(scene, args.dumpReps, title);
@@ -165,7 +165,8 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     }
 
     Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
-                    args.labels, out,   {}};
+                    args.labels, out,   {},
+                    {},          {}};
     RunSession(session, desc.session);
     ReportModuleFaults(err);
   } catch (const InputError& e) {

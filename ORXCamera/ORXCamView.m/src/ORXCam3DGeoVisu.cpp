@@ -5,8 +5,13 @@
 
 ORXCam3DGeoVisu::ORXCam3DGeoVisu(ORXBaseUnknown* pObject) : ORXImplements(pObject) {
   _spObjectEvents = ORXQuery<ORXISpecEvents>(static_cast<ORXComponent*>(this));
-  if (!_spObjectEvents) return;
-  _deletionSubscription = _spObjectEvents->GetCallbackManager()->AddCallback(
+  ORXCallbackManager* pManager = _spObjectEvents ? _spObjectEvents->GetCallbackManager() : nullptr;
+  // Object events without a manager cannot be followed: nothing is subscribed or held.
+  if (!pManager) {
+    _spObjectEvents.reset();
+    return;
+  }
+  _deletionSubscription = pManager->AddCallback(
       _spObjectEvents->GetDeleteEventName(),
       [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnCameraDeleted(); });
 }
@@ -15,7 +20,8 @@ ORXCam3DGeoVisu::~ORXCam3DGeoVisu() { OnCameraDeleted(); }
 
 void ORXCam3DGeoVisu::Unsubscribe() {
   if (_spObjectEvents && _deletionSubscription != 0)
-    _spObjectEvents->GetCallbackManager()->RemoveCallback(_deletionSubscription);
+    if (ORXCallbackManager* pManager = _spObjectEvents->GetCallbackManager())
+      pManager->RemoveCallback(_deletionSubscription);
   _spObjectEvents.reset();
   _deletionSubscription = 0;
 }
@@ -46,6 +52,12 @@ ORXRep* ORXCam3DGeoVisu::BuildRep() {
 }
 
 int ORXCam3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
+  // A show change acts on the root the host holds. Without one (never asked for, not made while
+  // the camera was looked through, or let go by the host) there is nothing to show or hide, and
+  // a root built now would be in no scene and nobody's to destroy.
+  const bool showChange =
+      pNotification && dynamic_cast<ORXModifyShowAttribut*>(pNotification->GetComponent());
+  if (showChange && !(_pSymbol && _pSymbol->GetRootRep())) return 1;
   if (ORXExtIVisu::ModifyRep(pNotification) != 0) return 1;
   if (_pSymbol) _pSymbol->Rebuild();
   return 1;

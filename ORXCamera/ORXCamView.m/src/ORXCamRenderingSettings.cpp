@@ -2,7 +2,10 @@
 
 #include "ORXCamTolerance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -31,8 +34,12 @@ template <class C, class V> struct Getter<V (C::*)()> {
   using Value = V;
 };
 
-// Conversions between the holder's value and the environment's.
-struct AsIs {
+// Conversions between the holder's value and the environment's. Every environment value can be
+// read back unless a conversion says otherwise.
+struct ConversionBase {
+  template <class E> static bool Readable(E) { return true; }
+};
+struct AsIs : ConversionBase {
   template <class E, class H> static E ToEnvironment(H value) { return static_cast<E>(value); }
   template <class H, class E> static H ToHolder(E value) { return static_cast<H>(value); }
   template <class H, class E> static bool Matches(H value, E env) {
@@ -43,7 +50,7 @@ struct AsIs {
   }
 };
 // Shutter time: seconds in the camera, ten-thousandths of a second in the environment.
-struct TenThousandths {
+struct TenThousandths : ConversionBase {
   template <class E> static E ToEnvironment(double value) {
     return static_cast<E>(value * 10000.0);
   }
@@ -52,21 +59,23 @@ struct TenThousandths {
     return ORXCamTolerance::Matches(static_cast<float>(value * 10000.0), env);
   }
 };
-// An int flag against a bool: written as 1 or 0, compared as 0 or 1.
-struct ZeroOrOne {
+// An int flag against a bool: any value but 0 is true, and compared so; read back as 1 or 0.
+struct NonZero : ConversionBase {
   template <class E> static E ToEnvironment(int value) { return value != 0; }
   template <class H> static H ToHolder(bool value) { return value ? 1 : 0; }
-  static bool Matches(int value, bool env) { return (env ? 1 : 0) == value; }
-};
-// An int flag against a bool: any value but 0 is true.
-struct NonZero : ZeroOrOne {
   static bool Matches(int value, bool env) { return (value != 0) == env; }
 };
-// An int against a float: the float counts by its integral part.
-struct Truncated {
+// An int against a float: the float counts by its integral part, held to the range of an int; a
+// NaN is no number and is not read back.
+struct Truncated : ConversionBase {
+  static bool Readable(float value) { return !std::isnan(value); }
   template <class E> static E ToEnvironment(int value) { return static_cast<E>(value); }
-  template <class H> static H ToHolder(float value) { return static_cast<H>(std::trunc(value)); }
-  static bool Matches(int value, float env) { return static_cast<int>(std::trunc(env)) == value; }
+  template <class H> static H ToHolder(float value) {
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<H>(std::clamp(std::trunc(static_cast<double>(value)), lowest, highest));
+  }
+  static bool Matches(int value, float env) { return Readable(env) && ToHolder<int>(env) == value; }
 };
 
 enum class Group { Camera, AutoExposure, Bloom, ToneMapping };
@@ -104,8 +113,11 @@ template <auto Get, auto Set, auto EnvGet, auto EnvSet, class Conversion = AsIs>
   static bool Matches(const Holders& holders, Env& env) {
     return Conversion::Matches((HolderOf<H>(holders)->*Get)(), (env.*EnvGet)());
   }
+  // A value that cannot be read back leaves the holder's own.
   static void Update(const Holders& holders, Env& env) {
-    (HolderOf<H>(holders)->*Set)(Conversion::template ToHolder<HValue>((env.*EnvGet)()));
+    const EValue value = (env.*EnvGet)();
+    if (!Conversion::Readable(value)) return;
+    (HolderOf<H>(holders)->*Set)(Conversion::template ToHolder<HValue>(value));
   }
   static bool IsNeutral(Env& env, double neutral) {
     return (env.*EnvGet)() == static_cast<EValue>(neutral);
@@ -128,7 +140,7 @@ const Row rows[] = {
     Setting<&Cam::GetPhysicalExposureActive, &Cam::SetPhysicalExposureActive,
             &Env::GetPhysicalExposureActive, &Env::SetPhysicalExposureActive>::WithoutNeutral(),
     Setting<&Cam::GetAutoExposureActive, &Cam::SetAutoExposureActive, &Env::GetAutoExposureActive,
-            &Env::SetAutoExposureActive, ZeroOrOne>::WithoutNeutral(),
+            &Env::SetAutoExposureActive, NonZero>::WithoutNeutral(),
     // 4 to 6: auto exposure.
     Setting<&AE::GetAutoExposureValue, &AE::SetAutoExposureValue, &Env::GetAutoExposureValue,
             &Env::SetAutoExposureValue>::Neutral(0),

@@ -194,9 +194,10 @@ void ORXCamRep::BuildFullSymbol() {
     t = _spCamera->GetTarget();
   }
 
+  // Only the distance is single precision; the sizes stay double, the corners are narrowed last.
   const float d = static_cast<float>(o.DistanceTo(t));
-  const float h = static_cast<float>(std::tan(spCamFeat->GetViewAngle() * ORXDegreeToRadian) * d);
-  const float w = AspectRatio() * h;
+  const double h = std::tan(spCamFeat->GetViewAngle() * ORXDegreeToRadian) * d;
+  const double w = AspectRatio() * h;
   const ORXMathPoint m = perspective ? t : o + (t - o) * 0.5;
   const ORXMathVector uh = up * h, rw = right * w;
   const ORXMathPoint f[4] = {m - uh + rw, m + uh + rw, m + uh - rw, m - uh - rw};

@@ -3,6 +3,7 @@
 #include "ORXCamModificationScope.h"
 #include "ORXCamRenderingSettings.h"
 #include "ORXCamTolerance.h"
+#include "ORXCamViewpointUpdateScope.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXCameraModel/ORXICamServices.h"
 #include "ORXVisualization/ORXCamServices.h"
@@ -52,7 +53,7 @@ long ORXCamViewerServices::ApplyCameraToViewer(ORXViewer* pViewer) {
 HRESULT ORXCamViewerServices::ApplyRenderingSettingsToViewer(ORXViewer* pViewer) {
   if (!CheckCamera()) return E_FAIL;
   ORX3DViewpoint& viewpoint = pViewer->GetMain3DViewpoint();
-  viewpoint.BeginUpdate();
+  const ORXCamViewpointUpdateScope update(viewpoint);
   viewpoint.SetClippingMode(_spCamera->GetAutoClippingActive() ? AutomaticClipping
                                                                : NearFarClipping);
   // Both values go to the viewpoint whatever the mode, so that a later switch keeps them.
@@ -69,14 +70,13 @@ HRESULT ORXCamViewerServices::ApplyRenderingSettingsToViewer(ORXViewer* pViewer)
     ORXCamRenderingSettings::Apply(ORXCamRenderingSettings::Read(_spCamera.get()), *spEnvironment);
     spEnvironment->CommitSettings();
   }
-  viewpoint.EndUpdate(1);
   return S_OK;
 }
 
 HRESULT ORXCamViewerServices::ApplyFocusToViewer(ORXViewer* pViewer) {
   if (!CheckCamera()) return E_FAIL;
   ORX3DViewpoint& viewpoint = pViewer->GetMain3DViewpoint();
-  viewpoint.BeginUpdate();
+  const ORXCamViewpointUpdateScope update(viewpoint);
   float distance = 0;
   switch (_spCamera->GetFocusMode()) {
   case ManualFocus:
@@ -114,7 +114,6 @@ HRESULT ORXCamViewerServices::ApplyFocusToViewer(ORXViewer* pViewer) {
     break;
   }
   ORXRbaCameraServices::SetFocusDistance(viewpoint, distance);
-  viewpoint.EndUpdate(1);
   return S_OK;
 }
 
@@ -141,13 +140,11 @@ unsigned char ORXCamViewerServices::GetSynchronizationStatus(ORXViewer* pViewer)
 }
 
 HRESULT ORXCamViewerServices::SynchronizeViewer(ORXViewer* pViewer) {
-  ORX3DViewpoint& viewpoint = pViewer->GetMain3DViewpoint();
-  viewpoint.BeginUpdate();
+  const ORXCamViewpointUpdateScope update(pViewer->GetMain3DViewpoint());
   // Through the interface, so that a derived class changes what synchronising applies.
   ORXICamViewerServices* pSelf = this;
   if (!AreRenderingSettingsSynchronized(pViewer)) pSelf->ApplyRenderingSettingsToViewer(pViewer);
   if (!IsPlacementSynchronized(pViewer)) pSelf->ApplyCameraToViewer(pViewer);
-  viewpoint.EndUpdate(1);
   return S_OK;
 }
 

@@ -11,6 +11,12 @@ ORXCamViewpointServices::ORXCamViewpointServices(ORXBaseUnknown* pObject)
 
 ORXCamViewpointServices::~ORXCamViewpointServices() { StopTracking(); }
 
+HRESULT ORXCamViewpointServices::ChangeComponentState(int fromState, int toState, void* pContext) {
+  // Through the interface, so that a derived class sees every stop.
+  if (fromState < 2 && toState == 2) static_cast<ORXICamViewpointServices*>(this)->StopTracking();
+  return ORXComponent::ChangeComponentState(fromState, toState, pContext);
+}
+
 HRESULT ORXCamViewpointServices::StartTracking() {
   ORXComponent* pSelf = this;
   ORXSp<ORXICamStateSelect> spState = ORXQuery<ORXICamStateSelect>(pSelf);

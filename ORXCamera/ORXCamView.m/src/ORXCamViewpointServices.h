@@ -17,6 +17,9 @@ public:
 
   explicit ORXCamViewpointServices(ORXBaseUnknown* pObject);
 
+  // A camera that leaves the live state (it is deleted) stops following the view.
+  HRESULT ChangeComponentState(int fromState, int toState, void* pContext) override;
+
   // Only for a selected camera whose update-from-view option is on.
   HRESULT StartTracking() override;
   void StopTracking() override;

@@ -43,6 +43,10 @@ public:
   void Dispatch(ORXNotification* pNotification) override;
   // ORXISpecEvents
   ORXCallbackManager* GetCallbackManager() override { return _spManager.get(); }
+  // Null: object events that give no manager, so that nobody can follow them.
+  void SetCallbackManager(ORXCallbackManager* pManager) {
+    _spManager = ORXSp<ORXCallbackManager>(pManager);
+  }
   const char* GetDeleteEventName() override { return DELETE_EVENT; }
 
   // Show attribute kept by the host's hide/show machinery (ORXShowAttr or ORXNoShowAttr).

@@ -17,6 +17,7 @@ struct ORXRecordedEvent {
 struct ORXRecordedModelEvent {
   std::string objectName; // the name of the object the event was sent on
   std::string notificationClass;
+  std::string modifiedName;  // for an ORXModify: the name of the object it names, else empty
   std::string interfaceName; // for an ORXModify: the interface named, else empty
   int flag;
   friend bool operator==(const ORXRecordedModelEvent&, const ORXRecordedModelEvent&) = default;
@@ -34,8 +35,8 @@ inline std::ostream& operator<<(std::ostream& os, const ORXRecordedEvent& e) {
   return os << "{" << e.event << ", " << e.notificationClass << ", " << e.pData << "}";
 }
 inline std::ostream& operator<<(std::ostream& os, const ORXRecordedModelEvent& e) {
-  return os << "{" << e.objectName << ", " << e.notificationClass << ", " << e.interfaceName << ", "
-            << e.flag << "}";
+  return os << "{" << e.objectName << ", " << e.notificationClass << ", " << e.modifiedName << ", "
+            << e.interfaceName << ", " << e.flag << "}";
 }
 inline std::ostream& operator<<(std::ostream& os, const ORXRecordedFatal& e) {
   return os << "{" << e.expression << ", " << e.file << ", " << e.line << "}";

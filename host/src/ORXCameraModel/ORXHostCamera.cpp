@@ -21,6 +21,8 @@ void ORXHostCamera::SetOrigin(const ORXMathPoint& origin) {
   _state.origin = origin;
   if (origin.SquareDistanceTo(_state.target) > 0)
     _state.sight = (_state.target - origin).Normalized();
+  // A placement given explicitly stays on the eye.
+  if (_absPosition) _absPosition->translation = origin;
 }
 
 void ORXHostCamera::SetTarget(const ORXMathPoint& target) {

@@ -3,6 +3,15 @@
 #include "ORXHost/ORXHostRecorder.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
+namespace {
+// The name of the host object behind an object or interface; empty for anything else.
+std::string NameOf(ORXBaseUnknown* pObject) {
+  ORXBaseUnknown* pImpl = pObject ? pObject->GetImpl(0) : nullptr;
+  auto* pHost = pImpl ? dynamic_cast<ORXHostObject*>(pImpl->GetComponent()) : nullptr;
+  return pHost ? pHost->GetObjectName() : std::string();
+}
+} // namespace
+
 ORXHostObject::ORXHostObject(std::string lateType, std::string name)
     : _lateType(std::move(lateType)), _name(std::move(name)),
       _spManager(ORXMake<ORXCallbackManager>()) {}
@@ -25,7 +34,7 @@ HRESULT ORXHostObject::QueryInterface(const ORXIID& iid, void** ppv) {
 void ORXHostObject::Delete() {
   if (_deleted) return;
   ORXSp<ORXHostObject> spKeep(this);
-  _spManager->DispatchCallbacks(DELETE_EVENT, nullptr, nullptr);
+  if (_spManager) _spManager->DispatchCallbacks(DELETE_EVENT, nullptr, nullptr);
   for (auto& [pMeta, spExtension] : _kept)
     spExtension->ChangeComponentState(1, 2, nullptr);
   _deleted = true;
@@ -52,8 +61,9 @@ ORXBaseUnknown* ORXHostObject::FindKeptInterface(const ORXIID& iid) const {
 
 void ORXHostObject::Dispatch(ORXNotification* pNotification) {
   if (!pNotification) return;
-  ORXRecordedModelEvent record{_name, pNotification->IsA(), "", 0};
+  ORXRecordedModelEvent record{_name, pNotification->IsA(), "", "", 0};
   if (auto* pModify = dynamic_cast<ORXModify*>(pNotification->GetComponent())) {
+    record.modifiedName = NameOf(pModify->GetObject());
     record.interfaceName = ORXInterfaceName(pModify->GetInterfaceID());
     record.flag = pModify->GetFlag();
   }
