@@ -64,6 +64,11 @@ nlohmann::json ReadJson(const std::string& path) {
   return nlohmann::json::parse(in);
 }
 
+void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;
+}
+
 void OrxcamTest::ExpectSessionFails(const std::string& steps, const std::string& message) {
   orxcam::Args args = ArgsHere();
   args.scene = Write("scene.json", WithSession(steps));

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class OrxcamTest : public ::testing::Test {
 protected:
@@ -42,3 +43,5 @@ std::string TwoCameraScene(const std::string& extra = "");
 std::string WithSession(const std::string& steps);
 // A JSON file's content.
 nlohmann::json ReadJson(const std::string& path);
+// Each line appears whole in the output; fails with the whole output when one is missing.
+void ExpectLines(const std::string& out, const std::vector<std::string>& lines);

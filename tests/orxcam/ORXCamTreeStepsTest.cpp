@@ -8,12 +8,6 @@
 
 namespace {
 
-// Fails with the whole output when a line is missing.
-void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines)
-    EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;
-}
-
 TEST_F(OrxcamTest, CommandTreeMenuAndHideShowSteps) {
   orxcam::Args args = ArgsHere();
   args.scene = Write("scene.json", WithSession(R"([

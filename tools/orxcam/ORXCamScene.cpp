@@ -72,6 +72,15 @@ const char* const kDefaultScene = R"({
     {"step": "compass-move", "camera": "Cam2", "translation": [-600, 400, 500],
      "rotation": {"axis": [0, 0, 1], "degrees": 25}},
     {"step": "render", "output": "session-compass-cam2.png"},
+    {"step": "select", "cameras": ["Cam3"]},
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
+    {"step": "window-open", "camera": "Cam3"},
+    {"step": "render", "window": "Cam3", "output": "session-window-cam3.png"},
+    {"step": "window-navigate", "camera": "Cam3", "orbit": 40},
+    {"step": "render", "window": "Cam3", "output": "session-window-cam3-navigated.png"},
+    {"step": "render", "output": "session-window-cam3-main.png"},
+    {"step": "window-close", "camera": "Cam3"},
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
     {"step": "edit", "camera": "Cam1"},
     {"step": "render", "output": "session-through-cam1.png"}
   ]
