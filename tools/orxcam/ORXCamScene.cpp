@@ -19,8 +19,10 @@ namespace {
 // through Cam3 alone (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1, prints the
 // tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at the
 // target's pixel) and draws it, prints the undo list, undoes the drag and draws that; shows Cam2
-// again, moves it with the compass and draws it; then edits Cam1 as a double-click does, which
-// brings the main viewer to Cam1's view, and draws what the viewer shows then.
+// again, moves it with the compass and draws it; stops looking through Cam3, opens Cam3's window,
+// draws it, turns the view in it by 40 degrees (which moves Cam3) and draws the window and the
+// main viewer, closes it and looks through Cam3 again; then edits Cam1 as a double-click does,
+// which brings the main viewer to Cam1's view, and draws what the viewer shows then.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
