@@ -409,10 +409,13 @@ TEST_F(ORXCamWindowTest, RenamingRetitlesOnlyThatCamerasWindow) {
 
 TEST_F(ORXCamWindowTest, ClosingDeletesTheWindowAndAnnouncesItOnce) {
   ASSERT_TRUE(Open(Cam()));
+  ASSERT_TRUE(ORXHostWindows::Get().ActivateWindow(Window()));
+  EXPECT_EQ(Scene().Layout().GetCurrentWindow(), &Window());
   ORX3DViewpoint* pViewpoint = &ViewpointOf(Window());
   Recorder().Clear();
   ASSERT_TRUE(Close(Cam()));
   EXPECT_EQ(IsOpen(Cam()), 0);
+  EXPECT_EQ(Scene().Layout().GetCurrentWindow(), &Scene().Window()) << "the main window again";
   EXPECT_TRUE(Windows().empty());
   EXPECT_EQ(Scene().Layout().GetWindowList(0, 0), std::vector<ORXFrmWindow*>{&Scene().Window()});
   EXPECT_EQ(ServiceCalls("ORXVisManager::"),
