@@ -13,6 +13,7 @@
 #include "ORXCameraModel/ORXICamSettings.h"
 #include "ORXCameraModel/ORXICamViewerServices.h"
 #include "ORXCameraModel/ORXICamViewpointServices.h"
+#include "ORXCameraModel/ORXICamWindow.h"
 #include "ORXCameraModel/ORXICameraIconUpdateNotification.h"
 #include "ORXFrame/ORXIContextualMenu.h"
 #include "ORXFrame/ORXIEdit.h"
@@ -26,6 +27,7 @@
 #include "ORXHost/ORXHostSpecTree.h"
 #include "ORXHost/ORXHostUndo.h"
 #include "ORXHost/ORXHostVisProperties.h"
+#include "ORXHost/ORXHostWindows.h"
 #include "ORXManipulation/ORX3DVisuHandle.h"
 #include "ORXNavigation/ORXINavigElement.h"
 #include "ORXNavigation/ORXINavigateObject.h"
@@ -162,6 +164,9 @@ ORXSp<ORXICamViewerServices> ViewerServices(ORXSweepStage& s) {
 
 // The main viewer differs from Cam1 in rendering settings too (its placement always does).
 void ViewerDiffers(ORXSweepStage& s) { s.Scene().Environment().SetISO(400); }
+
+ORXSp<ORXICamWindow> CameraWindow(ORXSweepStage& s) { return Ask<ORXICamWindow>(s.Cam1()); }
+void OpenCameraWindow(ORXSweepStage& s) { CameraWindow(s)->OpenWindow(); }
 
 void StartTracking(ORXSweepStage& s) {
   s.Cam1()->State().moveUpdate = 1;
@@ -363,6 +368,29 @@ const ORXSweepRow rows[] = {
      [](ORXSweepStage&) { ORXHostUndo::Get().Undo(); }},
     {"camera handles: let go after the move", "ORXCamHandle",
      [](ORXSweepStage& s) { s.PrepareHandles(); }, [](ORXSweepStage& s) { s.ReleaseHandles(); }},
+    {"camera window: opened", "ORXCamWindowCamera", Nothing,
+     [](ORXSweepStage& s) { CameraWindow(s)->OpenWindow(); }},
+    {"camera window: the camera announced as moved", "ORXCamWindowCamera", OpenCameraWindow,
+     [](ORXSweepStage& s) {
+       if (ORXCallbackManager* pManager = s.Scene().Layout().GetCallbackManager())
+         pManager->DispatchCallbacks(ORXCamEvents::CAMERA_MOVED, nullptr, Object(s.Cam1()));
+     }},
+    {"camera window: the user navigates in it", "ORXCamWindowCamera", OpenCameraWindow,
+     [](ORXSweepStage&) {
+       for (ORXFrmAuxWindow* pWindow : ORXHostWindows::Get().GetWindows())
+         if (ORXViewer* pViewer = pWindow->GetViewer()) ORXHostWindows::Orbit(*pViewer, 30);
+     }},
+    {"camera window: the camera renamed", "ORXCamWindowCamera", OpenCameraWindow,
+     [](ORXSweepStage& s) { s.Cam1()->Rename("Front"); }},
+    {"camera window: the user deletes it", "ORXCamWindowCamera", OpenCameraWindow,
+     [](ORXSweepStage&) {
+       for (ORXFrmAuxWindow* pWindow : ORXHostWindows::Get().GetWindows())
+         ORXHostWindows::Get().DeleteWindow(*pWindow);
+     }},
+    {"camera window: closed", "ORXCamWindowCamera", OpenCameraWindow,
+     [](ORXSweepStage& s) { CameraWindow(s)->CloseWindow(); }},
+    {"camera window: the camera deleted while it is open", "ORXCamWindowCamera", OpenCameraWindow,
+     [](ORXSweepStage& s) { s.Cam1()->Delete(); }},
 };
 
 // A current object made absent after the set-up.

@@ -84,8 +84,10 @@ TEST_F(OrxcamTest, DefaultSessionShowsTheWheelAtZeroAndAfterADrag) {
   ASSERT_EQ(Run(ArgsHere()), 0) << err;
   EXPECT_TRUE(std::filesystem::exists(PathOf("session-wheel-value-0.png")));
   EXPECT_TRUE(std::filesystem::exists(PathOf("session-wheel-after-drag.png")));
-  ExpectLines(out, {"orxcam: session[26] wheel: dragged from x 63 to x 93 in 3 moves: 3 drag "
-                    "notifications (0.169, 0.339, 0.508), 1 modify notification (0.508)"});
+  EXPECT_NE(out.find(" wheel: dragged from x 63 to x 93 in 3 moves: 3 drag notifications (0.169, "
+                     "0.339, 0.508), 1 modify notification (0.508)\n"),
+            std::string::npos)
+      << out;
 }
 
 } // namespace

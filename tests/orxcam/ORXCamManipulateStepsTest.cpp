@@ -10,11 +10,6 @@
 
 namespace {
 
-void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines)
-    EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;
-}
-
 // The symbol of the camera in a dump (the container's child that names it).
 nlohmann::json SymbolOf(const nlohmann::json& dump, const std::string& camera) {
   for (const nlohmann::json& child : dump["reps"][0]["children"])

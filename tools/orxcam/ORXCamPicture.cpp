@@ -2,6 +2,9 @@
 #include "ORXCamCanvas.h"
 #include "ORXCamGeometry.h"
 
+#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
+#include "ORXVisualization/ORXVisManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,14 +20,23 @@ constexpr Colour kMutedText{100, 100, 100, 255};
 // The handles' colour as their attribute words give it, for the legend.
 constexpr Colour kHandleColour{255, 0, 217, 255};
 
-// Projects through the main viewpoint, cutting what lies behind the eye and keeping pixel
-// coordinates within reach of the picture.
+// Projects through the viewer's main viewpoint, cutting what lies behind the eye or beyond a
+// clipping plane and keeping pixel coordinates within reach of the picture.
 class Projector {
 public:
   Projector(ORXViewer& viewer, const Canvas& canvas)
       : _viewpoint(viewer.GetMain3DViewpoint()), _width(static_cast<float>(canvas.Width())),
         _height(static_cast<float>(canvas.Height())), _mm(viewer.GetMMInSupportUnit()),
-        _ratio(viewer.GetSupport().GetRatioWH()) {}
+        _ratio(viewer.GetSupport().GetRatioWH()) {
+    const float* pPoints = nullptr;
+    const float* pNormals = nullptr;
+    int mode = 0;
+    const int n = viewer.GetSupport().IsClipped(pPoints, pNormals, mode);
+    for (int i = 0; i < n; ++i)
+      _planes.emplace_back(
+          ORXMathPoint(pPoints[3 * i], pPoints[3 * i + 1], pPoints[3 * i + 2]),
+          ORXMathDirection(pNormals[3 * i], pNormals[3 * i + 1], pNormals[3 * i + 2]));
+  }
 
   std::optional<Pixel> Point(const ORXMathPointf& p) const {
     if (Depth(p) < kNear && Conic()) return std::nullopt;
@@ -34,18 +46,31 @@ public:
     return Pixel{pixel.x, pixel.y};
   }
 
+  // Whether a clipping plane cuts the point away (it lies on the side its normal points to).
+  bool IsCut(const ORXMathPointf& p) const {
+    for (const ORXMathPlane& plane : _planes)
+      if ((ORXMathPoint(p) - plane.origin).Dot(plane.normal) > 0) return true;
+    return false;
+  }
+
   // The visible part of the segment, if any.
   std::optional<std::pair<Pixel, Pixel>> Segment(ORXMathPointf a, ORXMathPointf b) const {
+    auto cut = [](const ORXMathPointf& p, const ORXMathPointf& q, double t) {
+      return ORXMathPointf(ORXMathPoint(p) + (ORXMathPoint(q) - ORXMathPoint(p)) * t);
+    };
+    for (const ORXMathPlane& plane : _planes) {
+      const double da = (ORXMathPoint(a) - plane.origin).Dot(plane.normal);
+      const double db = (ORXMathPoint(b) - plane.origin).Dot(plane.normal);
+      if (da > 0 && db > 0) return std::nullopt;
+      if (da > 0) a = cut(a, b, da / (da - db));
+      if (db > 0) b = cut(b, a, db / (db - da));
+    }
     if (Conic()) {
       const double da = Depth(a), db = Depth(b);
       if (da < kNear && db < kNear) return std::nullopt;
       // Cut at the near plane.
-      auto cut = [&](double from, double to, const ORXMathPointf& p, const ORXMathPointf& q) {
-        const double t = (kNear - from) / (to - from);
-        return ORXMathPointf(ORXMathPoint(p) + (ORXMathPoint(q) - ORXMathPoint(p)) * t);
-      };
-      if (da < kNear) a = cut(da, db, a, b);
-      if (db < kNear) b = cut(db, da, b, a);
+      if (da < kNear) a = cut(a, b, (kNear - da) / (db - da));
+      if (db < kNear) b = cut(b, a, (kNear - db) / (da - db));
     }
     const std::optional<Pixel> pa = Point(a), pb = Point(b);
     if (!pa || !pb) return std::nullopt;
@@ -83,6 +108,7 @@ private:
 
   const ORX3DViewpoint& _viewpoint;
   float _width, _height, _mm, _ratio;
+  std::vector<ORXMathPlane> _planes;
 };
 
 // Half the width of a marker symbol, in pixels.
@@ -96,6 +122,7 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
   };
   for (const Primitive& p : primitives) {
     if (p.kind == Primitive::Kind::Marker) {
+      if (projector.IsCut(p.points.front())) continue;
       if (auto pixel = projector.Point(p.points.front())) {
         canvas.Marker(*pixel, p.colour, 3.5);
         seen(*pixel);
@@ -104,7 +131,7 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
     }
     if (p.kind == Primitive::Kind::Square || p.kind == Primitive::Kind::Cross) {
       for (const ORXMathPointf& point : p.points)
-        if (auto pixel = projector.Point(point)) {
+        if (auto pixel = projector.IsCut(point) ? std::nullopt : projector.Point(point)) {
           if (p.kind == Primitive::Kind::Square)
             canvas.Square(*pixel, p.colour, kSymbolHalfWidth, p.width, p.filled);
           else
@@ -125,13 +152,16 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
   return inside;
 }
 
-bool IsActive(ORXHostScene& scene, ORXHostCamera* pCamera) {
+// Whether the viewer's environment looks through the camera.
+bool IsActive(ORXViewer& viewer, ORXHostCamera* pCamera) {
+  ORXSp<ORXICamInfinitEnvironment> spEnvironment = ORXQuery<ORXICamInfinitEnvironment>(&viewer);
   ORXSp<ORXICamFeatCamera> spActive;
-  scene.Environment().GetActiveCamera(spActive);
+  if (spEnvironment) spEnvironment->GetActiveCamera(spActive);
   return spActive && spActive.get() == static_cast<ORXICamFeatCamera*>(pCamera);
 }
 
-void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene) {
+void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene,
+                ORXViewer& viewer) {
   for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList()) {
     ORXCameraState& state = spCamera->State();
     const auto pixel = projector.Point(ORXMathPointf(state.origin));
@@ -140,7 +170,7 @@ void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene)
       continue;
     std::string text = spCamera->GetObjectName();
     text += state.projection == 0 ? ", perspective" : ", parallel";
-    if (IsActive(scene, spCamera.get()))
+    if (IsActive(viewer, spCamera.get()))
       text += ", looked through: no symbol";
     else if (spCamera->GetShow() == ORXNoShowAttr)
       text += ", hidden";
@@ -185,15 +215,15 @@ struct Legend {
   bool compass = false;
 };
 
-void DrawCaption(Canvas& canvas, ORXHostScene& scene, const std::string& title,
+void DrawCaption(Canvas& canvas, ORXViewer& viewer, const PictureOptions& options,
                  const Legend& legend) {
-  const ORX3DViewpoint& vp = scene.Viewer().GetMain3DViewpoint();
-  char view[160];
-  std::snprintf(view, sizeof view, "main viewer %dx%d, %s viewpoint, half angle %g\xC2\xB0",
-                canvas.Width(), canvas.Height(),
+  const ORX3DViewpoint& vp = viewer.GetMain3DViewpoint();
+  char view[200];
+  std::snprintf(view, sizeof view, "%s %dx%d, %s viewpoint, half angle %g\xC2\xB0",
+                options.viewerName.c_str(), canvas.Width(), canvas.Height(),
                 vp.GetProjectionType() == ORX3DViewpoint::CONIC ? "perspective" : "parallel",
                 static_cast<double>(vp.GetAngle()));
-  canvas.Text({12, 22}, title, kText, 14, true);
+  canvas.Text({12, 22}, options.title, kText, 14, true);
   canvas.Text({12, 40}, view, kMutedText, 11);
 
   const double x = 12;
@@ -227,25 +257,35 @@ void DrawCaption(Canvas& canvas, ORXHostScene& scene, const std::string& title,
 } // namespace
 
 void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOptions& options) {
+  ORXViewer& viewer = options.pViewer ? *options.pViewer : scene.Viewer();
   float width = 0, height = 0;
-  scene.Viewer().GetGraphicSize(width, height);
+  viewer.GetGraphicSize(width, height);
   Canvas canvas(static_cast<int>(width), static_cast<int>(height));
   canvas.Fill(kBackground);
-  const Projector projector(scene.Viewer(), canvas);
+  const Projector projector(viewer, canvas);
+  const ORX3DViewpoint& viewpoint = viewer.GetMain3DViewpoint();
 
-  Draw(canvas, projector, ProductPrimitives(scene));
-  const ORX3DViewpoint& viewpoint = scene.Viewer().GetMain3DViewpoint();
-  for (const ORXRep* pRep : scene.Viewer().GetReps())
-    if (pRep) Draw(canvas, projector, CollectPrimitives(*pRep, &viewpoint));
-  const bool handles = Draw(canvas, projector, HandlePrimitives(scene, &viewpoint));
-  const std::vector<Primitive> compass =
-      options.compass ? CompassPrimitives(*options.compass, &viewpoint) : std::vector<Primitive>{};
-  const bool compassShown = Draw(canvas, projector, compass);
+  // Another viewer shows the main viewer's scene while its viewpoint is duplicated from it.
+  ORXVisManager* pVisManager = ORXVisManager::GetVisManager();
+  const bool mainScene =
+      &viewer == &scene.Viewer() ||
+      (pVisManager && pVisManager->GetSceneSource(&viewer.GetMain3DViewpoint()) ==
+                          &scene.Viewer().GetMain3DViewpoint());
+  bool handles = false, compassShown = false;
+  std::vector<Primitive> compass;
+  if (mainScene) {
+    Draw(canvas, projector, ProductPrimitives(scene));
+    for (const ORXRep* pRep : scene.Viewer().GetReps())
+      if (pRep) Draw(canvas, projector, CollectPrimitives(*pRep, &viewpoint));
+    handles = Draw(canvas, projector, HandlePrimitives(scene, &viewpoint));
+    if (options.compass) compass = CompassPrimitives(*options.compass, &viewpoint);
+    compassShown = Draw(canvas, projector, compass);
+  }
 
   if (options.labels) {
-    DrawLabels(canvas, projector, scene);
+    if (mainScene) DrawLabels(canvas, projector, scene, viewer);
     DrawCompassLetters(canvas, projector, compass);
-    DrawCaption(canvas, scene, options.title, {handles, compassShown});
+    DrawCaption(canvas, viewer, options, {handles, compassShown});
   }
   canvas.WritePng(path);
 }

@@ -19,9 +19,11 @@ namespace {
 // through Cam3 alone (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1, prints the
 // tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at the
 // target's pixel) and draws it, prints the undo list, undoes the drag and draws that; shows Cam2
-// again, moves it with the compass and draws it; then edits Cam1 as a double-click does, which
-// brings the main viewer to Cam1's view, and draws what the viewer shows then; last, it shows a
-// slider-spinner at value 0 and after a drag of its wheel.
+// again, moves it with the compass and draws it; stops looking through Cam3, opens Cam3's window,
+// draws it, turns the view in it by 40 degrees (which moves Cam3) and draws the window and the
+// main viewer, closes it and looks through Cam3 again; then edits Cam1 as a double-click does,
+// which brings the main viewer to Cam1's view, and draws what the viewer shows then; last, it
+// shows a slider-spinner at value 0 and after a drag of its wheel.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
@@ -73,6 +75,15 @@ const char* const kDefaultScene = R"({
     {"step": "compass-move", "camera": "Cam2", "translation": [-600, 400, 500],
      "rotation": {"axis": [0, 0, 1], "degrees": 25}},
     {"step": "render", "output": "session-compass-cam2.png"},
+    {"step": "select", "cameras": ["Cam3"]},
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
+    {"step": "window-open", "camera": "Cam3"},
+    {"step": "render", "window": "Cam3", "output": "session-window-cam3.png"},
+    {"step": "window-navigate", "camera": "Cam3", "orbit": 40},
+    {"step": "render", "window": "Cam3", "output": "session-window-cam3-navigated.png"},
+    {"step": "render", "output": "session-window-cam3-main.png"},
+    {"step": "window-close", "camera": "Cam3"},
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
     {"step": "edit", "camera": "Cam1"},
     {"step": "render", "output": "session-through-cam1.png"},
     {"step": "wheel", "output": "session-wheel-value-0.png"},

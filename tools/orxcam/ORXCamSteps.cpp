@@ -2,6 +2,11 @@
 
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXEvents/ORXNotification.h"
+#include "ORXHost/ORXHostWindows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace orxcam {
 
@@ -11,6 +16,7 @@ void AddStepsView(StepTable& table);
 void AddStepsTree(StepTable& table);
 void AddStepsManipulate(StepTable& table);
 void AddStepsControls(StepTable& table);
+void AddStepsWindow(StepTable& table);
 
 const StepTable& Steps() {
   static const StepTable table = [] {
@@ -20,9 +26,25 @@ const StepTable& Steps() {
     AddStepsTree(t);
     AddStepsManipulate(t);
     AddStepsControls(t);
+    AddStepsWindow(t);
     return t;
   }();
   return table;
+}
+
+// Millimetres to the hundredth, without a "-0".
+std::string Coordinate(double v) {
+  double rounded = std::round(v * 100.0) / 100.0;
+  if (rounded == 0) rounded = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", rounded);
+  return text;
+}
+
+std::string DescribePoint(const ORXMathPoint& p) {
+  std::string text = "(";
+  text.append(Coordinate(p.x)).append(", ").append(Coordinate(p.y)).append(", ");
+  return text.append(Coordinate(p.z)).append(")");
 }
 
 void MakeParentDirectory(const std::string& file) {
@@ -69,6 +91,16 @@ ORXHostCamera& Session::Camera(const std::string& name, const std::string& field
                                   "\" (cameras: " + (known.empty() ? "none" : known) + ")");
 }
 
+ORXFrmAuxWindow& Session::CameraWindow(ORXHostCamera& camera, const std::string& fieldPath) {
+  auto it = windows.find(&camera);
+  if (it != windows.end()) {
+    const std::vector<ORXFrmAuxWindow*> open = ORXHostWindows::Get().GetWindows();
+    if (std::find(open.begin(), open.end(), it->second.get()) != open.end()) return *it->second;
+    windows.erase(it);
+  }
+  throw InputError(fieldPath, camera.GetObjectName() + " has no camera window open");
+}
+
 void Session::NotifyChanged(ORXHostCamera& camera, const ORXIID& iid) const {
   ORXHostFrame::Get().Call([&] {
     ORXBaseUnknown* pObject = static_cast<ORXComponent*>(&camera);
@@ -107,6 +139,7 @@ void RunSession(Session& session, const nlohmann::json& steps) {
   }
   session.stepPath.clear();
   session.handles.Release();
+  session.windows.clear();
 }
 
 } // namespace orxcam

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "ORXCamJson.h"
+#include "ORXFrame/ORXFrmAuxWindow.h"
 #include "ORXHost/ORXHostCompass.h"
 #include "ORXHost/ORXHostScene.h"
 #include "ORXManipulation/ORX3DVisuHandle.h"
@@ -76,18 +77,26 @@ struct Session {
   std::optional<ORXMathAxis> compass;
   // The files the run reads (the scene file, imported glTF files), which no output replaces.
   std::vector<std::filesystem::path> inputs;
+  // The camera windows that window-open steps opened, by camera; an entry whose window is gone is
+  // dropped when it is looked up (each window held, so that it cannot be mistaken for another).
+  std::map<ORXHostCamera*, ORXSp<ORXFrmAuxWindow>> windows;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.
   std::string OutputPath(Fields& step) const;
   // The camera of that name, or InputError on the field that named it.
   ORXHostCamera& Camera(const std::string& name, const std::string& fieldPath) const;
+  // The camera's window that is open now, or InputError on the field that named the camera.
+  ORXFrmAuxWindow& CameraWindow(ORXHostCamera& camera, const std::string& fieldPath);
   // The host's model event for a camera changed through the interface iid (an ORXModify with
   // flag 1 dispatched on its ORXIModelEvents): its visualization rebuilds the symbol.
   void NotifyChanged(ORXHostCamera& camera, const ORXIID& iid) const;
   // One line on the output: "orxcam: session[2] render: <what>".
   void Report(const std::string& kind, const std::string& what) const;
 };
+
+// A point in millimetres to the hundredth, as steps report it: "(599.61, 13.27, 818.95)".
+std::string DescribePoint(const ORXMathPoint& p);
 
 // Makes the directory that will hold the file, when missing; Error when it cannot.
 void MakeParentDirectory(const std::string& file);

@@ -44,12 +44,24 @@ void Select(Session& session, Fields& step) {
   session.Report("select", "selected " + Join(selected) + "; states changed: " + Join(rebuilt));
 }
 
-// {"step": "render", "output": "after.png", "labels": false}
+// {"step": "render", "output": "after.png", "labels": false}; with "window": "Cam3", the picture
+// of that camera's window instead of the main viewer.
 void Render(Session& session, Fields& step) {
+  PictureOptions options{session.title, step.Bool("labels", session.labels), session.compass};
+  std::string what = "the main viewer";
+  if (step.Has("window")) {
+    const std::string name = step.String("window");
+    ORXFrmAuxWindow& window =
+        session.CameraWindow(session.Camera(name, step.PathOf("window")), step.PathOf("window"));
+    options.pViewer = window.GetViewer();
+    if (!options.pViewer) throw Error(step.Path() + " render: " + name + "'s window has no viewer");
+    options.viewerName = "camera window \"";
+    options.viewerName.append(window.GetTitle().ConvertToStdString()).append("\"");
+    what = name + "'s camera window";
+  }
   const std::string path = session.OutputPath(step);
-  WritePicture(session.scene, path,
-               {session.title, step.Bool("labels", session.labels), session.compass});
-  session.Report("render", "wrote the picture of the main viewer to " + path);
+  WritePicture(session.scene, path, options);
+  session.Report("render", "wrote the picture of " + what + " to " + path);
 }
 
 // {"step": "dump-reps", "output": "reps.json"}

@@ -18,21 +18,6 @@ namespace {
 
 ORXBaseUnknown* ObjectOf(ORXHostObject& object) { return static_cast<ORXComponent*>(&object); }
 
-// Millimetres to the hundredth, without a "-0".
-std::string Coordinate(double v) {
-  double rounded = std::round(v * 100.0) / 100.0;
-  if (rounded == 0) rounded = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", rounded);
-  return text;
-}
-
-std::string DescribePoint(const ORXMathPoint& p) {
-  std::string text = "(";
-  text.append(Coordinate(p.x)).append(", ").append(Coordinate(p.y)).append(", ");
-  return text.append(Coordinate(p.z)).append(")");
-}
-
 std::string Join(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& n : names)

@@ -207,7 +207,8 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
 
     Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
                     args.labels, out,   {},
-                    {},          {},    inputs};
+                    {},          {},    inputs,
+                    {}};
     RunSession(session, desc.session);
     ReportModuleFaults(err);
   } catch (const InputError& e) {
