@@ -112,6 +112,47 @@ TEST_F(OrxcamTest, DefaultSessionDragPicture) {
   ExpectLikeReference(PathOf("session-drag-cam1-target.png"), "orxcam-drag-cam1-target.png");
 }
 
+// Pixels of the picture in the product's grey.
+long ProductPixels(const std::string& path) {
+  Surface surface = ReadPng(path);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return -1;
+  long count = 0;
+  const int width = cairo_image_surface_get_width(surface.get());
+  for (int y = 0; y < cairo_image_surface_get_height(surface.get()); ++y) {
+    const unsigned char* row = cairo_image_surface_get_data(surface.get()) +
+                               y * cairo_image_surface_get_stride(surface.get());
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* pixel = row + 4 * x; // B, G, R, A
+      count += std::abs(pixel[0] - 140) < 30 && std::abs(pixel[1] - 140) < 30 &&
+               std::abs(pixel[2] - 140) < 30;
+    }
+  }
+  return count;
+}
+
+// A scene a few tenths of a millimetre across is drawn, seen from close by or framed by orxcam:
+// the depth range follows the scene's extent.
+TEST_F(OrxcamTest, TinySceneIsDrawn) {
+  const std::string box = R"("boxes": [{"min": [0, 0, 0], "max": [0.3, 0.2, 0.1]}])";
+  const struct {
+    const char* name;
+    std::string scene;
+  } cases[] = {
+      {"seen from half a millimetre",
+       "{" + box +
+           R"(, "viewer": {"viewpoint": {"origin": [0.15, -0.5, 0.3], "target": [0.15, 0.1, 0.05]}}})"},
+      {"framed", "{" + box + "}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    args.labels = false;
+    args.scene = Write("tiny.json", c.scene);
+    ASSERT_EQ(Run(args), 0) << err;
+    EXPECT_GT(ProductPixels(args.output), 500) << "the box's edges";
+  }
+}
+
 // The host's screen unit, in which handles keep their size, is the picture's fixed-size scale.
 TEST_F(OrxcamTest, HandlesAreScaledAsTheHostsScreenUnit) {
   ORXHostScene scene;

@@ -76,6 +76,12 @@ std::string WithSession(const std::string& steps) {
   return TwoCameraScene(",\n  \"session\": " + steps);
 }
 
+void ExpectNear(const nlohmann::json& got, const nlohmann::json& expected, double tolerance) {
+  ASSERT_EQ(got.size(), expected.size()) << got << " against " << expected;
+  for (std::size_t i = 0; i < got.size(); ++i)
+    EXPECT_NEAR(got[i].get<double>(), expected[i].get<double>(), tolerance) << "[" << i << "]";
+}
+
 nlohmann::json ReadJson(const std::string& path) {
   std::ifstream in(path);
   return nlohmann::json::parse(in);

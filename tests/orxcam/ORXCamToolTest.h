@@ -40,5 +40,7 @@ private:
 std::string TwoCameraScene(const std::string& extra = "");
 // The two-camera scene with that session (a JSON array of steps).
 std::string WithSession(const std::string& steps);
+// Each number of got within tolerance of the same one of expected (arrays of numbers).
+void ExpectNear(const nlohmann::json& got, const nlohmann::json& expected, double tolerance);
 // A JSON file's content.
 nlohmann::json ReadJson(const std::string& path);

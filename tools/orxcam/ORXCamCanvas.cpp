@@ -1,12 +1,10 @@
 #include "ORXCamCanvas.h"
+#include "ORXCamFile.h"
 #include "ORXCamJson.h"
 
 #include <cairo.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 namespace orxcam {
 
@@ -139,24 +137,18 @@ void Canvas::WritePng(const std::string& path) {
   cairo_status_t status = cairo_status(_pCairo);
   if (status != CAIRO_STATUS_SUCCESS)
     throw Error("cannot draw " + path + ": " + cairo_status_to_string(status));
-  // Through our own file, so that a failure says why.
-  std::FILE* pFile = std::fopen(path.c_str(), "wb");
-  if (!pFile) throw Error("cannot write " + path + ": " + std::strerror(errno));
+  // Encoded in memory, then written as a whole.
+  std::string png;
   status = cairo_surface_write_to_png_stream(
       _pSurface,
       [](void* pClosure, const unsigned char* pData, unsigned int length) {
-        return std::fwrite(pData, 1, length, static_cast<std::FILE*>(pClosure)) == length
-                   ? CAIRO_STATUS_SUCCESS
-                   : CAIRO_STATUS_WRITE_ERROR;
+        static_cast<std::string*>(pClosure)->append(reinterpret_cast<const char*>(pData), length);
+        return CAIRO_STATUS_SUCCESS;
       },
-      pFile);
-  const int errorNumber = errno;
-  const bool closed = std::fclose(pFile) == 0;
-  if (status != CAIRO_STATUS_SUCCESS || !closed)
-    throw Error("cannot write " + path + ": " +
-                (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR
-                     ? cairo_status_to_string(status)
-                     : std::strerror(errorNumber)));
+      &png);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw Error("cannot encode " + path + ": " + cairo_status_to_string(status));
+  WriteWholeFile(path, png);
 }
 
 } // namespace orxcam

@@ -1,4 +1,5 @@
 #include "ORXCamGltf.h"
+#include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamJson.h"
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <sstream>
 
 namespace orxcam {
 
@@ -66,9 +68,12 @@ public:
     scene.nodes = {static_cast<int>(_model.nodes.size() - 1)};
     _model.scenes.push_back(scene);
     _model.defaultScene = 0;
+    // Serialized in memory (the buffer embedded), then written as a whole.
     tinygltf::TinyGLTF gltf;
-    if (!gltf.WriteGltfSceneToFile(&_model, path, false, true, true, false))
-      throw Error("cannot write " + path);
+    std::ostringstream text;
+    if (!gltf.WriteGltfSceneToStream(&_model, text, true, false))
+      throw Error("cannot serialize " + path);
+    WriteWholeFile(path, text.str());
   }
 
 private:

@@ -17,17 +17,29 @@ constexpr Colour kMutedText{100, 100, 100, 255};
 // The handles' colour as their attribute words give it, for the legend.
 constexpr Colour kHandleColour{255, 0, 217, 255};
 
-// Projects through the main viewpoint, cutting what lies behind the eye and keeping pixel
-// coordinates within reach of the picture.
+// Projects through the main viewpoint, cutting what lies outside the depth range (a perspective
+// viewpoint's near and far planes) and keeping pixel coordinates within reach of the picture.
 class Projector {
 public:
-  Projector(ORXViewer& viewer, const Canvas& canvas)
+  // The depth range holds every point of the primitives: far just beyond the farthest, near a
+  // millionth of that (single-precision points keep about seven digits), so that a scene of any
+  // size is drawn, a few tenths of a millimetre across as well as kilometres.
+  Projector(ORXViewer& viewer, const Canvas& canvas,
+            const std::vector<const std::vector<Primitive>*>& scene)
       : _viewpoint(viewer.GetMain3DViewpoint()), _width(static_cast<float>(canvas.Width())),
         _height(static_cast<float>(canvas.Height())), _mm(viewer.GetMMInSupportUnit()),
-        _ratio(viewer.GetSupport().GetRatioWH()) {}
+        _ratio(viewer.GetSupport().GetRatioWH()) {
+    double deepest = 0;
+    for (const std::vector<Primitive>* pPrimitives : scene)
+      for (const Primitive& p : *pPrimitives)
+        for (const ORXMathPointf& point : p.points)
+          deepest = std::max(deepest, Depth(point));
+    _far = deepest * (1 + 1e-3);
+    _near = _far * 1e-6;
+  }
 
   std::optional<Pixel> Point(const ORXMathPointf& p) const {
-    if (Depth(p) < kNear && Conic()) return std::nullopt;
+    if (Conic() && !InRange(Depth(p))) return std::nullopt;
     ORXMathPoint2Df pixel;
     if (!_viewpoint.ProjectPoint(p, pixel, _width, _height, _mm, _ratio)) return std::nullopt;
     if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) return std::nullopt;
@@ -38,14 +50,18 @@ public:
   std::optional<std::pair<Pixel, Pixel>> Segment(ORXMathPointf a, ORXMathPointf b) const {
     if (Conic()) {
       const double da = Depth(a), db = Depth(b);
-      if (da < kNear && db < kNear) return std::nullopt;
-      // Cut at the near plane.
-      auto cut = [&](double from, double to, const ORXMathPointf& p, const ORXMathPointf& q) {
-        const double t = (kNear - from) / (to - from);
+      if ((da < _near && db < _near) || (da > _far && db > _far)) return std::nullopt;
+      // Cut at the plane of the given depth.
+      auto cut = [&](double plane, double from, double to, const ORXMathPointf& p,
+                     const ORXMathPointf& q) {
+        const double t = (plane - from) / (to - from);
         return ORXMathPointf(ORXMathPoint(p) + (ORXMathPoint(q) - ORXMathPoint(p)) * t);
       };
-      if (da < kNear) a = cut(da, db, a, b);
-      if (db < kNear) b = cut(db, da, b, a);
+      const ORXMathPointf a0 = a, b0 = b;
+      if (da < _near) a = cut(_near, da, db, a0, b0);
+      if (db < _near) b = cut(_near, db, da, b0, a0);
+      if (da > _far) a = cut(_far, da, db, a0, b0);
+      if (db > _far) b = cut(_far, db, da, b0, a0);
     }
     const std::optional<Pixel> pa = Point(a), pb = Point(b);
     if (!pa || !pb) return std::nullopt;
@@ -53,12 +69,15 @@ public:
   }
 
 private:
-  static constexpr double kNear = 1; // millimetres in front of the eye
-
   bool Conic() const { return _viewpoint.GetProjectionType() == ORX3DViewpoint::CONIC; }
   double Depth(const ORXMathPointf& p) const {
     const ORXMathDirection sight = ORXMathDirection(_viewpoint.GetSightDirection()).Normalized();
     return (ORXMathPoint(p) - ORXMathPoint(_viewpoint.GetOrigin())).Dot(sight);
+  }
+  // A point cut exactly at a plane is kept: single-precision rounding may put it a hair outside.
+  bool InRange(double depth) const {
+    const double slack = 1e-6 * _far;
+    return depth >= _near - slack && depth <= _far + slack;
   }
 
   // Liang-Barsky against the picture grown by its own size on each side.
@@ -83,6 +102,7 @@ private:
 
   const ORX3DViewpoint& _viewpoint;
   float _width, _height, _mm, _ratio;
+  double _near = 0, _far = 0; // millimetres in front of the eye
 };
 
 // Half the width of a marker symbol, in pixels.
@@ -231,21 +251,35 @@ void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOpt
   scene.Viewer().GetGraphicSize(width, height);
   Canvas canvas(static_cast<int>(width), static_cast<int>(height));
   canvas.Fill(kBackground);
-  const Projector projector(scene.Viewer(), canvas);
 
-  Draw(canvas, projector, ProductPrimitives(scene));
   const ORX3DViewpoint& viewpoint = scene.Viewer().GetMain3DViewpoint();
+  const std::vector<Primitive> product = ProductPrimitives(scene);
+  std::vector<std::vector<Primitive>> reps;
   for (const ORXRep* pRep : scene.Viewer().GetReps())
-    if (pRep) Draw(canvas, projector, CollectPrimitives(*pRep, &viewpoint));
-  const bool handles = Draw(canvas, projector, HandlePrimitives(scene, &viewpoint));
+    if (pRep) reps.push_back(CollectPrimitives(*pRep, &viewpoint));
+  const std::vector<Primitive> handles = HandlePrimitives(scene, &viewpoint);
   const std::vector<Primitive> compass =
       options.compass ? CompassPrimitives(*options.compass, &viewpoint) : std::vector<Primitive>{};
+  // The cameras' eyes and targets, which the labels stand by, whether or not a symbol shows them.
+  std::vector<Primitive> cameras(1);
+  for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+    for (const ORXMathPoint& p : {spCamera->State().origin, spCamera->State().target})
+      cameras.front().points.push_back(ORXMathPointf(p));
+  std::vector<const std::vector<Primitive>*> all = {&product, &handles, &compass, &cameras};
+  for (const std::vector<Primitive>& r : reps)
+    all.push_back(&r);
+  const Projector projector(scene.Viewer(), canvas, all);
+
+  Draw(canvas, projector, product);
+  for (const std::vector<Primitive>& r : reps)
+    Draw(canvas, projector, r);
+  const bool handlesShown = Draw(canvas, projector, handles);
   const bool compassShown = Draw(canvas, projector, compass);
 
   if (options.labels) {
     DrawLabels(canvas, projector, scene);
     DrawCompassLetters(canvas, projector, compass);
-    DrawCaption(canvas, scene, options.title, {handles, compassShown});
+    DrawCaption(canvas, scene, options.title, {handlesShown, compassShown});
   }
   canvas.WritePng(path);
 }
