@@ -1,24 +1,39 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are installed: installs them with apt-get when
 # run as root, otherwise prints the exact apt-get line and stops.
+# With --fuzz, also the packages of the fuzz run (clang 16 with libFuzzer's runtime); where they
+# are missing and cannot be installed, it says so and the fuzz run is skipped.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libcairo2-dev
           nlohmann-json3-dev libcli11-dev libtinygltf-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+fuzz_packages=(clang-16 libclang-rt-16-dev)
 
-line="apt-get install -y --no-install-recommends ${missing[*]}"
+missing_of() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+mapfile -t missing < <(missing_of "${packages[@]}")
+fuzz_missing=()
+if [ "${1:-}" = "--fuzz" ]; then
+  mapfile -t fuzz_missing < <(missing_of "${fuzz_packages[@]}")
+fi
+[ ${#missing[@]} -eq 0 ] && [ ${#fuzz_missing[@]} -eq 0 ] && exit 0
+
 if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}"
+  echo "Installing: ${missing[*]} ${fuzz_missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  $line
-else
+  apt-get install -y --no-install-recommends "${missing[@]}" "${fuzz_missing[@]}"
+  exit 0
+fi
+if [ ${#missing[@]} -ne 0 ]; then
   echo "Missing Debian packages. Run as root:" >&2
-  echo "  sudo apt-get update && sudo $line" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
+echo "The fuzz run needs: ${fuzz_missing[*]} (sudo apt-get install -y --no-install-recommends" \
+     "${fuzz_missing[*]}); it will be skipped." >&2

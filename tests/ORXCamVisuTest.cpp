@@ -263,7 +263,11 @@ TEST_F(ORXCamVisuTest, HidingACameraWithoutRootInAnySceneMakesNone) {
   ORXHostCamera* pNext = Scene().AddCamera(Camera("Looked through next", 1));
   LookThrough(pWasLookedThrough);
   ASSERT_NE(Scene().ShowCameras(), nullptr);
+  // Looking through another camera, the host rebuilds what the viewer shows: the camera looked
+  // through at the show gets its root then (CameraNoLongerLookedThroughShowsItsSymbolAgain), and
+  // is no longer one without.
   LookThrough(pNext);
+  ASSERT_EQ(Children(Scene().Viewer().GetReps().at(0)).size(), 1u);
   ORXHostCamera* pAddedLater = Scene().AddCamera(Camera("Added after the show", 1));
   ASSERT_TRUE(Visu(pAddedLater)); // its visualization is there, it was never asked for a rep
   ORXHostCamera* pLetGo = Scene().AddCamera(Camera("Let go by the host", 1));
@@ -271,7 +275,7 @@ TEST_F(ORXCamVisuTest, HidingACameraWithoutRootInAnySceneMakesNone) {
   ASSERT_TRUE(Call([&] { Visu(pLetGo)->UnreferenceRep(); }));
 
   using Mode = ORXHostVisProperties::ShowMode;
-  for (ORXHostCamera* pCamera : {pWasLookedThrough, pAddedLater, pLetGo}) {
+  for (ORXHostCamera* pCamera : {pAddedLater, pLetGo}) {
     SCOPED_TRACE(pCamera->GetObjectName());
     ORXSp<ORXPathElement> spPath = ORXMake<ORXPathElement>(
         std::vector<ORXBaseUnknown*>{Object(&Scene().Cameras()), Object(pCamera)});
@@ -405,6 +409,58 @@ TEST_F(ORXCamVisuTest, HostAbortWhileTheRepsAreMadeLeavesNoRep) {
     ORXHostFrame::Get().UnshowAll();
     EXPECT_EQ(ORXRep::LiveCount(), reps);
   }
+}
+
+// The camera looked through when the container was shown has no symbol in it. Once the viewer
+// looks through another camera, or none, the host rebuilds what the viewer shows and the camera
+// draws its symbol again; looked through again, it has none. Inside a request into the module the
+// rebuild waits for the request's end.
+TEST_F(ORXCamVisuTest, CameraNoLongerLookedThroughShowsItsSymbolAgain) {
+  ORXCameraState a = Camera("A", 1);
+  a.origin = {0, -1000, 0};
+  ORXCameraState b = Camera("B", 0);
+  b.origin = {500, -1000, 0};
+  ORXHostCamera* pA = Scene().AddCamera(a);
+  ORXHostCamera* pB = Scene().AddCamera(b);
+  LookThrough(pA);
+  ASSERT_NE(Scene().ShowCameras(), nullptr);
+  auto shown = [&] {
+    EXPECT_EQ(Scene().Viewer().GetReps().size(), 1u) << "one rep for the container";
+    return Children(Scene().Viewer().GetReps().at(0));
+  };
+  ASSERT_EQ(shown().size(), 1u);
+
+  struct Step {
+    const char* name;
+    ORXHostCamera* pLookedThrough;
+    bool aShown, bShown;
+  };
+  const Step steps[] = {{"none looked through", nullptr, true, true},
+                        {"B looked through", pB, true, false},
+                        {"A looked through again", pA, false, true},
+                        {"none again", nullptr, true, true}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    LookThrough(step.pLookedThrough);
+    const std::vector<ORXRep*> symbols = shown();
+    ASSERT_EQ(symbols.size(), std::size_t{step.aShown} + std::size_t{step.bShown});
+    if (step.aShown) {
+      std::optional<ORXFullSymbolParts> full = ReadFullSymbol(symbols[0]);
+      ASSERT_TRUE(full);
+      EXPECT_TRUE(PointsNear(full->pEye->GetPoint(), a.origin, 1e-3));
+    }
+    if (step.bShown) {
+      std::optional<ORXSimpleSymbolParts> simple = ReadSimpleSymbol(symbols.back());
+      ASSERT_TRUE(simple);
+      EXPECT_TRUE(PointsNear(simple->pGroup->GetAnchor(), b.origin, 1e-3));
+    }
+  }
+
+  ASSERT_TRUE(Call([&] {
+    LookThrough(pA);
+    EXPECT_EQ(shown().size(), 2u) << "rebuilt during the request";
+  }));
+  EXPECT_EQ(shown().size(), 1u);
 }
 
 // Hiding or showing the container sends one show notification to each camera that takes model

@@ -4,6 +4,10 @@
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 class ORXLoaderTest : public ::testing::Test {
@@ -32,9 +36,45 @@ struct LoadFailure {
   const char* messagePart;
 };
 
+// A copy of a fixture plug-in, cut to its first size bytes, then with the bytes given patched in
+// at their offsets; its path.
+std::string DamagedCopy(const std::string& name, std::size_t size,
+                        const std::vector<std::pair<std::size_t, std::string>>& patches = {}) {
+  std::ifstream in(ORX_FIXTURE_DIR "/libORXFixtureNoEntryPoint.so", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bytes.resize(std::min(size, bytes.size()));
+  for (const auto& [offset, patch] : patches)
+    bytes.replace(offset, patch.size(), patch);
+  const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  return path;
+}
+
+std::size_t FixtureSize() {
+  return std::filesystem::file_size(ORX_FIXTURE_DIR "/libORXFixtureNoEntryPoint.so");
+}
+
 TEST_F(ORXLoaderTest, EachFailedStepIsNamed) {
   const std::string dir = ORX_FIXTURE_DIR;
+  const std::size_t whole = FixtureSize();
+  // A module cut short would be mapped past the end of its file, where the first touch faults.
   const LoadFailure cases[] = {
+      {"empty file", DamagedCopy("libEmpty.so", 0), ORXLoadStatus::NotASharedObject,
+       "cut short: 0 bytes, less than an ELF header"},
+      {"cut in the ELF header", DamagedCopy("libCutHeader.so", 40), ORXLoadStatus::NotASharedObject,
+       "cut short: 40 bytes, less than an ELF header"},
+      {"cut in a segment", DamagedCopy("libCutHalf.so", whole / 2), ORXLoadStatus::NotASharedObject,
+       "bytes, and its segment "},
+      {"cut by one byte", DamagedCopy("libCutByOne.so", whole - 1), ORXLoadStatus::NotASharedObject,
+       "bytes, and its section headers end past that"},
+      {"not ELF", DamagedCopy("libText.so", whole, {{0, "text"}}), ORXLoadStatus::NotASharedObject,
+       "not an ELF file"},
+      {"another machine",
+       DamagedCopy("libOtherMachine.so", whole, {{18, std::string("\x28\0", 2)}}),
+       ORXLoadStatus::NotASharedObject, "built for another machine"},
+      {"relocatable object",
+       DamagedCopy("libRelocatable.so", whole, {{16, std::string("\1\0", 2)}}),
+       ORXLoadStatus::NotASharedObject, "not a shared object (ELF type 1)"},
       {"missing library", dir + "/libNoSuchModule.so", ORXLoadStatus::CannotOpen, "cannot open"},
       {"no entry point", dir + "/libORXFixtureNoEntryPoint.so", ORXLoadStatus::NoEntryPoint,
        "does not export ORXGetModuleRecord"},
@@ -47,7 +87,7 @@ TEST_F(ORXLoaderTest, EachFailedStepIsNamed) {
     SCOPED_TRACE(c.name);
     ORXDictionary::Get().Clear();
     const ORXLoadResult result = ORXDictionary::Get().LoadModule(c.path);
-    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.status, c.status) << result.message;
     EXPECT_NE(result.message.find(c.messagePart), std::string::npos) << result.message;
     EXPECT_TRUE(ORXDictionary::Get().GetRows().empty());
   }

@@ -286,7 +286,7 @@ TEST_F(OrxcamTest, ImportedCamerasJoinTheSceneAndItsPicture) {
     SCOPED_TRACE(c.name);
     orxcam::Args args = ArgsHere();
     args.dumpReps = PathOf("reps.json");
-    args.scene = c.scene;
+    if (!c.scene.empty()) args.scene = c.scene;
     args.importGltf = c.imports;
     ASSERT_EQ(Run(args), 0) << err;
     EXPECT_NE(out.find(": Persp (perspective), Ortho (parallel)\n"), std::string::npos) << out;

@@ -1,6 +1,10 @@
 // Bad input ends the run with one line on stderr naming the file and the field, and exit 1.
+#include "ORXCamScene.h"
 #include "ORXCamToolTest.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -9,6 +13,27 @@ namespace {
 std::string OneCamera(const std::string& fields) {
   return R"({"cameras": [{"name": "A", "origin": [0, -1000, 0], "target": [0, 0, 0])" + fields +
          "}]}";
+}
+
+// Arrays inside one another, levels deep: "[[...]]".
+std::string Nested(std::size_t levels) {
+  return std::string(levels, '[') + std::string(levels, ']');
+}
+
+// Objects inside one another, levels deep: {"a": {"a": ... 1}}.
+std::string NestedObjects(std::size_t levels) {
+  std::string text;
+  for (std::size_t i = 0; i < levels; ++i)
+    text += R"({"a": )";
+  return text + "1" + std::string(levels, '}');
+}
+
+// The path of the first array nested too deep below a top-level field: 15 levels under it.
+std::string TooDeep(const std::string& field) {
+  std::string path = field;
+  for (int i = 1; i < orxcam::kMaxNesting; ++i)
+    path += "[0]";
+  return path + ": nests arrays and objects deeper than 16 levels (a scene file needs 5)";
 }
 
 struct BadInput {
@@ -105,6 +130,36 @@ const BadInput kBadInputs[] = {
      false},
     {"AbsoluteOutput", WithSession(R"([{"step": "export", "output": "/tmp/x.gltf"}])"),
      "session[0].output: must be a file name inside the output directory", false},
+    // Refused before anything recursive (building, copying or printing the value) touches it.
+    {"DeepViewer", "{\"viewer\": " + Nested(60000) + "}", TooDeep("viewer")},
+    {"DeepSessionStep", WithSession("[" + Nested(5000) + "]"), TooDeep("session")},
+    {"DeepObjects", R"({"viewer": )" + NestedObjects(30) + "}",
+     "viewer.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a: nests arrays and objects deeper than 16 levels"},
+    // Numbers as the file gives them, and a default named when it is the one at fault.
+    {"ViewAngleJustAbove90", OneCamera(R"(, "viewAngle": 90.000001)"),
+     "cameras[0].viewAngle: must be between 0 and 90 degrees, got 90.000001"},
+    {"CoordinateAsGiven", OneCamera(R"(, "up": [0, 1000000000.5, 1])"),
+     "cameras[0].up[1]: must be a finite number of at most 1e9 in magnitude, got 1000000000.5"},
+    {"DefaultUpAlongTheSight",
+     R"({"cameras": [{"name": "A", "origin": [0, 0, 0], "target": [0, 0, 1000]}]})",
+     "cameras[0].up: not given, so the default [0, 0, 1] was used, and it is along the line of "
+     "sight (origin to target): give an up across it"},
+    {"DefaultViewpointUpAlongTheSight",
+     R"({"viewer": {"viewpoint": {"origin": [0, 0, 5000], "target": [0, 0, 0]}}})",
+     "viewer.viewpoint.up: not given, so the default [0, 0, 1] was used"},
+    // What the file says is echoed with its control characters escaped, on one line.
+    {"ControlCharactersInAKey", R"({"came\nras\u001b[2J": []})",
+     "came\\nras\\x1B[2J: unknown property (known here: "},
+    {"C1ControlInAKey", R"({"\u009b31m": []})", "\\u009B31m: unknown property"},
+    {"ControlCharactersInACameraName",
+     WithSession(R"([{"step": "select", "cameras": ["Cam\n9\u001b]0;x\u0007"]}])"),
+     "session[0].cameras[0]: no camera named \"Cam\\n9\\x1B]0;x\\x07\" (cameras: Cam1, Cam2)",
+     false},
+    {"NulInAnOutputName", WithSession(R"([{"step": "render", "output": "a\u0000b.png"}])"),
+     "session[0].output: must not hold a NUL character, got \"a\\u0000b.png\"", false},
+    {"LongValueIsCut", "{\"cameras\": [\"" + std::string(100, 'x') + "\"]}",
+     "cameras[0]: must be an object ({...}), got \"" + std::string(59, 'x') +
+         "\u2026 (102 characters)"},
 };
 
 TEST_F(OrxcamTest, BadInputGetsOneLineNamingFileAndField) {
@@ -119,10 +174,58 @@ TEST_F(OrxcamTest, BadInputGetsOneLineNamingFileAndField) {
     const std::string expected = "orxcam: " + file + ": " + row.message;
     EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << "no escape sequence: " << err;
     if (row.writesNothing) {
       EXPECT_FALSE(std::filesystem::exists(args.output));
     }
   }
+}
+
+// Only a regular file of at most kMaxSceneBytes is read as a scene; anything else is refused in
+// one line before it is read (a device was read until memory ran out, a pipe without a writer
+// held the run, a directory was reported as a JSON syntax error), and so is an empty file name.
+TEST_F(OrxcamTest, SceneThatIsNoRegularFileOrTooLargeIsRefused) {
+  const std::string directory = PathOf("a-directory");
+  std::filesystem::create_directory(directory);
+  const std::string pipe = PathOf("a-pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string large = Write("large.json", "{}");
+  std::filesystem::resize_file(large, orxcam::kMaxSceneBytes + 1);
+  const std::string notRegular = "cannot read the scene file: not a regular file (a device, a "
+                                 "pipe or a socket): a scene is read from a file";
+  const struct {
+    const char* name;
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"directory", directory, "cannot read the scene file: Is a directory"},
+      {"endless device", "/dev/zero", notRegular},
+      {"random device", "/dev/urandom", notRegular},
+      {"pipe without a writer", pipe, notRegular},
+      {"too large", large,
+       "cannot read the scene file: larger than 16 MiB, the most a scene file may hold"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    args.scene = c.path;
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(err, "orxcam: " + c.path + ": " + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(args.output));
+  }
+
+  orxcam::Args args = ArgsHere();
+  args.scene = "";
+  EXPECT_EQ(Run(args), 1);
+  EXPECT_EQ(err, "orxcam: --scene: the file name is empty (without --scene orxcam shows its "
+                 "default scene)\n");
+  EXPECT_FALSE(std::filesystem::exists(args.output));
+
+  // At the limit the file is read.
+  std::string text = "{}";
+  text.resize(orxcam::kMaxSceneBytes, ' ');
+  args.scene = Write("at-the-limit.json", text);
+  EXPECT_EQ(Run(args), 0) << err;
 }
 
 TEST_F(OrxcamTest, ModuleThatCannotBeLoadedFailsTheRun) {

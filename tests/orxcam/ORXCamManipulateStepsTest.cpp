@@ -139,7 +139,8 @@ TEST_F(OrxcamTest, CompassMoveTurnsAboutTheOriginThenShifts) {
     // The pyramid was rebuilt where the camera went; the compass went along with it.
     const nlohmann::json dump = ReadJson(PathOf("moved.json"));
     EXPECT_EQ(SymbolOf(dump, "Cam2")["children"][0]["anchor"], c.anchor);
-    EXPECT_EQ(dump["compass"]["origin"], c.anchor);
+    // Exact in the dump: the turn leaves the compass within rounding of the pyramid's anchor.
+    ExpectNear(dump["compass"]["origin"], c.anchor, 1e-9);
     EXPECT_FALSE(dump.contains("handles")) << "the compass's own handles went with the move";
     tinygltf::Model model;
     tinygltf::TinyGLTF loader;
@@ -217,7 +218,7 @@ TEST_F(OrxcamTest, HandlesStayWithTheDraggedCameraWhileItIsSelectedAndSeen) {
     return dump.contains("handles") ? dump["handles"][0]["worldPosition"]["origin"]
                                     : nlohmann::json();
   };
-  EXPECT_EQ(eyeOfHandles("cam1.json")[2], 1000);
+  EXPECT_NEAR(eyeOfHandles("cam1.json")[2].get<double>(), 1000, 1e-9);
   // Dragging Cam2 selects it, and Cam1's handles go.
   ExpectLines(out, {"orxcam: session[2] select: selected Cam2; states changed: Cam1, Cam2"});
   EXPECT_EQ(ReadJson(PathOf("cam2.json"))["handles"].size(), 2u);
@@ -337,7 +338,7 @@ TEST_F(OrxcamTest, ManipulationStepsNameTheirBadInput) {
     orxcam::Args args = ArgsHere();
     args.scene = Write("scene.json", WithSession(std::string("[") + c.step + "]"));
     EXPECT_EQ(Run(args), 1);
-    const std::string expected = "orxcam: " + args.scene + ": " + c.message;
+    const std::string expected = "orxcam: " + *args.scene + ": " + c.message;
     EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     EXPECT_EQ(out.find(" drag: "), std::string::npos) << "stopped before dragging: " << out;

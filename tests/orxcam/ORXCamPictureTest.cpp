@@ -7,6 +7,8 @@
 #include "ORXHost/ORXHostManipulation.h"
 #include "ORXHost/ORXHostScene.h"
 
+#include <cairo.h>
+
 #include <cmath>
 
 namespace {
@@ -64,6 +66,50 @@ TEST_F(OrxcamTest, DefaultSessionDragPicture) {
   ASSERT_EQ(Run(args), 0) << err;
   EXPECT_TRUE(ORXMatchesReference(PathOf("session-drag-cam1-target.png"),
                                   "orxcam-drag-cam1-target.png", kPictureTolerance));
+}
+
+// Pixels of the picture in the product's grey; -1 when it cannot be read.
+long ProductPixels(const std::string& path) {
+  cairo_surface_t* pSurface = cairo_image_surface_create_from_png(path.c_str());
+  long count = -1;
+  if (cairo_surface_status(pSurface) == CAIRO_STATUS_SUCCESS) {
+    count = 0;
+    const int width = cairo_image_surface_get_width(pSurface);
+    for (int y = 0; y < cairo_image_surface_get_height(pSurface); ++y) {
+      const unsigned char* row =
+          cairo_image_surface_get_data(pSurface) + y * cairo_image_surface_get_stride(pSurface);
+      for (int x = 0; x < width; ++x) {
+        const unsigned char* pixel = row + 4 * x; // B, G, R, A
+        count += std::abs(pixel[0] - 140) < 30 && std::abs(pixel[1] - 140) < 30 &&
+                 std::abs(pixel[2] - 140) < 30;
+      }
+    }
+  }
+  cairo_surface_destroy(pSurface);
+  return count;
+}
+
+// A scene a few tenths of a millimetre across is drawn, seen from close by or framed by orxcam:
+// the depth range follows the scene's extent.
+TEST_F(OrxcamTest, TinySceneIsDrawn) {
+  const std::string box = R"("boxes": [{"min": [0, 0, 0], "max": [0.3, 0.2, 0.1]}])";
+  const struct {
+    const char* name;
+    std::string scene;
+  } cases[] = {
+      {"seen from half a millimetre",
+       "{" + box +
+           R"(, "viewer": {"viewpoint": {"origin": [0.15, -0.5, 0.3], "target": [0.15, 0.1, 0.05]}}})"},
+      {"framed", "{" + box + "}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    args.labels = false;
+    args.scene = Write("tiny.json", c.scene);
+    ASSERT_EQ(Run(args), 0) << err;
+    EXPECT_GT(ProductPixels(args.output), 500) << "the box's edges";
+  }
 }
 
 // The host's screen unit, in which handles keep their size, is the picture's fixed-size scale.

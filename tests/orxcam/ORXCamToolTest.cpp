@@ -64,6 +64,12 @@ void ExpectLines(const std::string& out, const std::vector<std::string>& lines) 
     EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;
 }
 
+void ExpectNear(const nlohmann::json& got, const nlohmann::json& expected, double tolerance) {
+  ASSERT_EQ(got.size(), expected.size()) << got << " against " << expected;
+  for (std::size_t i = 0; i < got.size(); ++i)
+    EXPECT_NEAR(got[i].get<double>(), expected[i].get<double>(), tolerance) << "[" << i << "]";
+}
+
 nlohmann::json ReadJson(const std::string& path) {
   std::ifstream in(path);
   return nlohmann::json::parse(in);

@@ -43,5 +43,7 @@ std::string TwoCameraScene(const std::string& extra = "");
 std::string WithSession(const std::string& steps);
 // Fails with the whole output when one of the lines is missing from it.
 void ExpectLines(const std::string& out, const std::vector<std::string>& lines);
+// Each number of got within tolerance of the same one of expected (arrays of numbers).
+void ExpectNear(const nlohmann::json& got, const nlohmann::json& expected, double tolerance);
 // A JSON file's content.
 nlohmann::json ReadJson(const std::string& path);

@@ -45,17 +45,40 @@ TEST_F(OrxcamTest, CommandTreeMenuAndHideShowSteps) {
        "KestrelWorkbench):",
        "    Manipulator                                 starts VoodooManipulator2",
        "orxcam: session[7] show: Cam2 is shown", "orxcam: session[8] show: Cam2 is already shown"});
-  // The camera looked through has no symbol; the hidden one is not shown.
+  // The camera looked through has no symbol (the host rebuilt the container without it when the
+  // viewer started looking through it); the hidden one is not shown.
   const nlohmann::json hidden = ReadJson(PathOf("after.json"))["reps"][0]["children"];
-  ASSERT_EQ(hidden.size(), 2u);
-  EXPECT_TRUE(hidden[0]["shown"].get<bool>());
-  EXPECT_TRUE(hidden[0]["children"].empty());
-  EXPECT_FALSE(hidden[1]["shown"].get<bool>());
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_FALSE(hidden[0]["shown"].get<bool>());
   // Shown again, Cam2 (now selected) draws its full symbol again.
   const nlohmann::json shown = ReadJson(PathOf("shown-again.json"))["reps"][0]["children"];
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_TRUE(shown[1]["shown"].get<bool>());
-  EXPECT_EQ(shown[1]["children"].size(), 2u); // parallel: eye and lines
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]["camera"], "Cam2");
+  EXPECT_TRUE(shown[0]["shown"].get<bool>());
+  EXPECT_EQ(shown[0]["children"].size(), 2u); // parallel: eye and lines
+}
+
+// A camera looked through when the scene is built draws no symbol; once the viewer stops looking
+// through it, it draws its symbol (the full one: it is selected).
+TEST_F(OrxcamTest, CameraLookedThroughAtTheStartShowsItsSymbolOnceNoLongerLookedThrough) {
+  std::string scene = WithSession(R"([
+    {"step": "dump-reps", "output": "looked-through.json"},
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
+    {"step": "dump-reps", "output": "no-longer.json"}])");
+  scene.replace(scene.find("\"selected\": true"), 16, "\"selected\": true, \"active\": true");
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", scene);
+  ASSERT_EQ(Run(args), 0) << err;
+  ExpectLines(out, {"orxcam: session[1] command: ran ORXCamToggleActiveModeCmd on the selection "
+                    "(Cam1): Cam1 is no longer looked through"});
+  const nlohmann::json before = ReadJson(PathOf("looked-through.json"))["reps"][0]["children"];
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(before[0]["camera"], "Cam2");
+  const nlohmann::json after = ReadJson(PathOf("no-longer.json"))["reps"][0]["children"];
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0]["camera"], "Cam1");
+  EXPECT_EQ(after[0]["children"].size(), 3u) << "eye, lines, rays";
+  EXPECT_EQ(after[1]["camera"], "Cam2");
 }
 
 TEST_F(OrxcamTest, LockCommandAndTheMenuThatShowsIt) {

@@ -26,7 +26,7 @@ TEST_F(OrxcamTest, EditLooksThroughTheCameraAndLaterPicturesShowItsView) {
       << out;
   EXPECT_TRUE(std::filesystem::exists(PathOf("through-cam2.png")));
   const nlohmann::json dump = ReadJson(PathOf("through-cam2.json"));
-  EXPECT_EQ(dump["scene"], args.scene + ", seen through Cam2");
+  EXPECT_EQ(dump["scene"], *args.scene + ", seen through Cam2");
   // Cam2's full symbol (parallel: eye and lines, no rays), Cam1 a pyramid.
   const nlohmann::json& symbols = dump["reps"][0]["children"];
   ASSERT_EQ(symbols.size(), 2u);

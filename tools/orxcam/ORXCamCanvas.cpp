@@ -1,4 +1,5 @@
 #include "ORXCamCanvas.h"
+#include "ORXCamFile.h"
 #include "ORXCamJson.h"
 #include "ORXHost/ORXHostDialog.h"
 
@@ -133,10 +134,22 @@ double Canvas::TextWidth(const std::string& text, double size, bool bold) {
 }
 
 void Canvas::WritePng(const std::string& path) {
-  if (cairo_status(_pCairo) != CAIRO_STATUS_SUCCESS)
-    throw Error("cannot draw " + path + ": " + cairo_status_to_string(cairo_status(_pCairo)));
-  if (const std::string error = ORXHostDialog::WritePng(_pSurface, path); !error.empty())
-    throw Error(error);
+  cairo_surface_flush(_pSurface);
+  cairo_status_t status = cairo_status(_pCairo);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw Error("cannot draw " + path + ": " + cairo_status_to_string(status));
+  // Encoded in memory, then written as a whole.
+  std::string png;
+  status = cairo_surface_write_to_png_stream(
+      _pSurface,
+      [](void* pClosure, const unsigned char* pData, unsigned int length) {
+        static_cast<std::string*>(pClosure)->append(reinterpret_cast<const char*>(pData), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw Error("cannot encode " + path + ": " + cairo_status_to_string(status));
+  WriteWholeFile(path, png);
 }
 
 } // namespace orxcam

@@ -1,4 +1,5 @@
 #include "ORXCamGltf.h"
+#include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <sstream>
 
 namespace orxcam {
 
@@ -71,9 +73,12 @@ public:
     scene.nodes.insert(scene.nodes.end(), _cameraNodes.begin(), _cameraNodes.end());
     _model.scenes.push_back(scene);
     _model.defaultScene = 0;
+    // Serialized in memory (the buffer embedded), then written as a whole.
     tinygltf::TinyGLTF gltf;
-    if (!gltf.WriteGltfSceneToFile(&_model, path, false, true, true, false))
-      throw Error("cannot write " + path);
+    std::ostringstream text;
+    if (!gltf.WriteGltfSceneToStream(&_model, text, true, false))
+      throw Error("cannot serialize " + path);
+    WriteWholeFile(path, text.str());
   }
 
 private:

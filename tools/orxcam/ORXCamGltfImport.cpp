@@ -38,7 +38,7 @@ template <class... Parts> std::string Cat(const Parts&... parts) {
   return text;
 }
 
-std::string Number(double v) { return Describe(v); }
+std::string Number(double v) { return NumberText(v); }
 std::string Number(std::size_t v) { return std::to_string(v); }
 std::string Number(int v) { return std::to_string(v); }
 

@@ -1,25 +1,102 @@
 #include "ORXCamJson.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace orxcam {
 
 namespace {
-// Coordinates are millimetres; beyond this they stop being representable once the module narrows
-// them to single precision for its representations.
+// Coordinates are millimetres, read as doubles; the module's symbols narrow them to single
+// precision, which keeps their shape only up to kShapeKeepingCoordinate (ORXCamScene.h).
 constexpr double kMaxCoordinate = 1e9;
+// What a message quotes of a value.
+constexpr std::size_t kQuoted = 60;
 
-std::string FormatNumber(double v) {
+// The length of the UTF-8 sequence that starts the text, or 0 when it is none.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  // Overlong forms, surrogates and code points past U+10FFFF.
+  if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) ||
+      (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
+    return 0;
+  return length;
+}
+} // namespace
+
+std::string Format(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", v);
   return text;
 }
-} // namespace
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  char escape[8];
+  while (!text.empty()) {
+    const auto c = static_cast<unsigned char>(text.front());
+    if (c < 0x20 || c == 0x7F) {
+      if (c == '\n')
+        out += "\\n";
+      else if (c == '\t')
+        out += "\\t";
+      else if (c == '\r')
+        out += "\\r";
+      else {
+        std::snprintf(escape, sizeof escape, "\\x%02X", c);
+        out += escape;
+      }
+      text.remove_prefix(1);
+      continue;
+    }
+    if (c < 0x80) {
+      out += text.front();
+      text.remove_prefix(1);
+      continue;
+    }
+    const std::size_t length = Utf8Length(text);
+    if (length == 0) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", c);
+      out += escape;
+      text.remove_prefix(1);
+    } else if (c == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
+      // C1 controls (U+0080 to U+009F): some terminals take U+009B as the start of a sequence.
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(text[1]));
+      out += escape;
+      text.remove_prefix(2);
+    } else {
+      out.append(text.substr(0, length));
+      text.remove_prefix(length);
+    }
+  }
+  return out;
+}
 
 std::string Describe(const nlohmann::json& value) {
-  if (value.is_number()) return FormatNumber(value.get<double>());
-  return value.dump();
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (const std::size_t whole = text.size(); whole > kQuoted) {
+    // Cut on a character's first byte.
+    std::size_t cut = kQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+      --cut;
+    text.resize(cut);
+    text.append("\u2026 (").append(std::to_string(whole)).append(" characters)");
+  }
+  return text;
+}
+
+std::string NumberText(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : Describe(value);
 }
 
 std::string Index(const std::string& path, std::size_t i) {
@@ -69,12 +146,23 @@ double Fields::Number(const std::string& key, double fallback) {
   return v;
 }
 
+std::string Fields::Given(const std::string& key) {
+  const nlohmann::json* p = Find(key);
+  return p ? Describe(*p) : "absent";
+}
+
+double Fields::Positive(const std::string& key, double fallback) {
+  const double v = Number(key, fallback);
+  if (v <= 0) throw InputError(PathOf(key), "must be above 0, got " + Given(key));
+  return v;
+}
+
 double Fields::NumberBetween(const std::string& key, double fallback, double low, double high,
                              const char* unit) {
   const double v = Number(key, fallback);
   if (!(v > low && v < high))
-    throw InputError(PathOf(key), "must be between " + FormatNumber(low) + " and " +
-                                      FormatNumber(high) + " " + unit + ", got " + FormatNumber(v));
+    throw InputError(PathOf(key), "must be between " + Format(low) + " and " + Format(high) + " " +
+                                      unit + ", got " + Given(key));
   return v;
 }
 
@@ -83,7 +171,7 @@ int Fields::Integer(const std::string& key, int fallback, int low, int high, con
   if (v != std::floor(v) || v < low || v > high)
     throw InputError(PathOf(key), "must be a whole number of " + std::string(unit) + " from " +
                                       std::to_string(low) + " to " + std::to_string(high) +
-                                      ", got " + FormatNumber(v));
+                                      ", got " + Given(key));
   return static_cast<int>(v);
 }
 
@@ -106,7 +194,7 @@ ORXMathPoint Fields::Vector(const std::string& key) {
     c[i] = v[i].get<double>();
     if (!std::isfinite(c[i]) || std::abs(c[i]) > kMaxCoordinate)
       throw InputError(Index(path, i), "must be a finite number of at most 1e9 in magnitude, got " +
-                                           FormatNumber(c[i]));
+                                           Describe(v[i]));
   }
   return {c[0], c[1], c[2]};
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,17 @@ public:
       : Error(field.empty() ? reason : field + ": " + reason) {}
 };
 
-// A JSON value as a message shows it: numbers as %g, strings quoted.
+// A JSON value as a message shows it: as the file gives it (a number in the shortest form that
+// reads back the same, 90.000001 as 90.000001), strings quoted, cut after 60 characters.
 std::string Describe(const nlohmann::json& value);
+// A computed number in the shortest text that reads back as the same double ("800", "0.5",
+// "1e+09").
+std::string NumberText(double value);
+// One of orxcam's own numbers (a limit, a size, a coordinate it reports), as %g.
+std::string Format(double value);
+// The text as it is safe to echo on a terminal, on one line: control characters (C0, DEL, C1)
+// and bytes that are not UTF-8 become escapes (\n, \t, \x1B, \u009B), the rest stays.
+std::string Printable(std::string_view text);
 // "cameras" + 1 -> "cameras[1]".
 std::string Index(const std::string& path, std::size_t i);
 
@@ -42,10 +52,14 @@ public:
   // Path of a field of this object.
   std::string PathOf(const std::string& key) const;
   bool Has(const std::string& key);
+  // The field's value as the file gives it, for a message (Describe); "absent" without it.
+  std::string Given(const std::string& key);
 
   std::string String(const std::string& key);
   std::string String(const std::string& key, const std::string& fallback);
   double Number(const std::string& key, double fallback);
+  // A number above 0.
+  double Positive(const std::string& key, double fallback);
   // A number strictly between low and high (message in the given unit).
   double NumberBetween(const std::string& key, double fallback, double low, double high,
                        const char* unit);

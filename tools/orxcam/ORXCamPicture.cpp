@@ -20,11 +20,16 @@ constexpr Colour kMutedText{100, 100, 100, 255};
 // The handles' colour as their attribute words give it, for the legend.
 constexpr Colour kHandleColour{255, 0, 217, 255};
 
-// Projects through the viewer's main viewpoint, cutting what lies behind the eye or beyond a
-// clipping plane and keeping pixel coordinates within reach of the picture.
+// Projects through the viewer's main viewpoint, cutting what lies beyond a clipping plane or
+// outside the depth range (a perspective viewpoint's near and far planes) and keeping pixel
+// coordinates within reach of the picture.
 class Projector {
 public:
-  Projector(ORXViewer& viewer, const Canvas& canvas)
+  // The depth range holds every point of the primitives: far just beyond the farthest, near a
+  // millionth of that (single-precision points keep about seven digits), so that a scene of any
+  // size is drawn, a few tenths of a millimetre across as well as kilometres.
+  Projector(ORXViewer& viewer, const Canvas& canvas,
+            const std::vector<const std::vector<Primitive>*>& scene)
       : _viewpoint(viewer.GetMain3DViewpoint()), _width(static_cast<float>(canvas.Width())),
         _height(static_cast<float>(canvas.Height())), _mm(viewer.GetMMInSupportUnit()),
         _ratio(viewer.GetSupport().GetRatioWH()) {
@@ -36,10 +41,17 @@ public:
       _planes.emplace_back(
           ORXMathPoint(pPoints[3 * i], pPoints[3 * i + 1], pPoints[3 * i + 2]),
           ORXMathDirection(pNormals[3 * i], pNormals[3 * i + 1], pNormals[3 * i + 2]));
+    double deepest = 0;
+    for (const std::vector<Primitive>* pPrimitives : scene)
+      for (const Primitive& p : *pPrimitives)
+        for (const ORXMathPointf& point : p.points)
+          deepest = std::max(deepest, Depth(point));
+    _far = deepest * (1 + 1e-3);
+    _near = _far * 1e-6;
   }
 
   std::optional<Pixel> Point(const ORXMathPointf& p) const {
-    if (Depth(p) < kNear && Conic()) return std::nullopt;
+    if (Conic() && !InRange(Depth(p))) return std::nullopt;
     ORXMathPoint2Df pixel;
     if (!_viewpoint.ProjectPoint(p, pixel, _width, _height, _mm, _ratio)) return std::nullopt;
     if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) return std::nullopt;
@@ -67,10 +79,18 @@ public:
     }
     if (Conic()) {
       const double da = Depth(a), db = Depth(b);
-      if (da < kNear && db < kNear) return std::nullopt;
-      // Cut at the near plane.
-      if (da < kNear) a = cut(a, b, (kNear - da) / (db - da));
-      if (db < kNear) b = cut(b, a, (kNear - db) / (da - db));
+      if ((da < _near && db < _near) || (da > _far && db > _far)) return std::nullopt;
+      // Cut at the plane of the given depth.
+      auto cutAt = [&](double plane, double from, double to, const ORXMathPointf& p,
+                       const ORXMathPointf& q) {
+        const double t = (plane - from) / (to - from);
+        return ORXMathPointf(ORXMathPoint(p) + (ORXMathPoint(q) - ORXMathPoint(p)) * t);
+      };
+      const ORXMathPointf a0 = a, b0 = b;
+      if (da < _near) a = cutAt(_near, da, db, a0, b0);
+      if (db < _near) b = cutAt(_near, db, da, b0, a0);
+      if (da > _far) a = cutAt(_far, da, db, a0, b0);
+      if (db > _far) b = cutAt(_far, db, da, b0, a0);
     }
     const std::optional<Pixel> pa = Point(a), pb = Point(b);
     if (!pa || !pb) return std::nullopt;
@@ -78,12 +98,15 @@ public:
   }
 
 private:
-  static constexpr double kNear = 1; // millimetres in front of the eye
-
   bool Conic() const { return _viewpoint.GetProjectionType() == ORX3DViewpoint::CONIC; }
   double Depth(const ORXMathPointf& p) const {
     const ORXMathDirection sight = ORXMathDirection(_viewpoint.GetSightDirection()).Normalized();
     return (ORXMathPoint(p) - ORXMathPoint(_viewpoint.GetOrigin())).Dot(sight);
+  }
+  // A point cut exactly at a plane is kept: single-precision rounding may put it a hair outside.
+  bool InRange(double depth) const {
+    const double slack = 1e-6 * _far;
+    return depth >= _near - slack && depth <= _far + slack;
   }
 
   // Liang-Barsky against the picture grown by its own size on each side.
@@ -109,6 +132,7 @@ private:
   const ORX3DViewpoint& _viewpoint;
   float _width, _height, _mm, _ratio;
   std::vector<ORXMathPlane> _planes;
+  double _near = 0, _far = 0; // millimetres in front of the eye
 };
 
 // Half the width of a marker symbol, in pixels.
@@ -262,7 +286,6 @@ void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOpt
   viewer.GetGraphicSize(width, height);
   Canvas canvas(static_cast<int>(width), static_cast<int>(height));
   canvas.Fill(kBackground);
-  const Projector projector(viewer, canvas);
   const ORX3DViewpoint& viewpoint = viewer.GetMain3DViewpoint();
 
   // Another viewer shows the main viewer's scene while its viewpoint is duplicated from it.
@@ -271,21 +294,34 @@ void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOpt
       &viewer == &scene.Viewer() ||
       (pVisManager && pVisManager->GetSceneSource(&viewer.GetMain3DViewpoint()) ==
                           &scene.Viewer().GetMain3DViewpoint());
-  bool handles = false, compassShown = false;
-  std::vector<Primitive> compass;
+  std::vector<Primitive> product, handles, compass;
+  std::vector<std::vector<Primitive>> reps;
+  // The cameras' eyes and targets, which the labels stand by, whether or not a symbol shows them.
+  std::vector<Primitive> cameras(1);
   if (mainScene) {
-    Draw(canvas, projector, ProductPrimitives(scene));
+    product = ProductPrimitives(scene);
     for (const ORXRep* pRep : scene.Viewer().GetReps())
-      if (pRep) Draw(canvas, projector, CollectPrimitives(*pRep, &viewpoint));
-    handles = Draw(canvas, projector, HandlePrimitives(scene, &viewpoint));
+      if (pRep) reps.push_back(CollectPrimitives(*pRep, &viewpoint));
+    handles = HandlePrimitives(scene, &viewpoint);
     if (options.compass) compass = CompassPrimitives(*options.compass, &viewpoint);
-    compassShown = Draw(canvas, projector, compass);
+    for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+      for (const ORXMathPoint& p : {spCamera->State().origin, spCamera->State().target})
+        cameras.front().points.push_back(ORXMathPointf(p));
   }
+  std::vector<const std::vector<Primitive>*> all = {&product, &handles, &compass, &cameras};
+  for (const std::vector<Primitive>& r : reps)
+    all.push_back(&r);
+  const Projector projector(viewer, canvas, all);
 
+  Draw(canvas, projector, product);
+  for (const std::vector<Primitive>& r : reps)
+    Draw(canvas, projector, r);
+  const bool handlesShown = Draw(canvas, projector, handles);
+  const bool compassShown = Draw(canvas, projector, compass);
   if (options.labels) {
     if (mainScene) DrawLabels(canvas, projector, scene, viewer);
     DrawCompassLetters(canvas, projector, compass);
-    DrawCaption(canvas, viewer, options, {handles, compassShown});
+    DrawCaption(canvas, viewer, options, {handlesShown, compassShown});
   }
   canvas.WritePng(path);
 }

@@ -1,30 +1,36 @@
 #include "ORXCamRepDump.h"
+#include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamJson.h"
 
 #include "ORXManipulation/ORX3DVisuHandle.h"
 
-#include <cmath>
+#include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <map>
 
 namespace orxcam {
 
 namespace {
 
-// Single-precision points, rounded to the micrometre so that the file reads well.
+// A single-precision coordinate exactly: the shortest decimal that reads back as the same float
+// (nlohmann writes a double in its shortest form, and the float's shortest decimal is one).
+double Exact(float v) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, v);
+  double exact = v;
+  std::from_chars(text, end, exact);
+  // -0 and 0 are the same place.
+  return exact == 0 ? 0.0 : exact;
+}
+
 nlohmann::ordered_json Point(const ORXMathPointf& p) {
-  auto round = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
-  return nlohmann::ordered_json::array({round(p.x), round(p.y), round(p.z)});
+  return nlohmann::ordered_json::array({Exact(p.x), Exact(p.y), Exact(p.z)});
 }
 
 nlohmann::ordered_json Vector(const ORXMathVector& v) {
-  auto round = [](double c) {
-    const double r = std::round(c * 1000.0) / 1000.0;
-    return r == 0 ? 0.0 : r;
-  };
-  return nlohmann::ordered_json::array({round(v.x), round(v.y), round(v.z)});
+  auto exact = [](double c) { return c == 0 ? 0.0 : c; };
+  return nlohmann::ordered_json::array({exact(v.x), exact(v.y), exact(v.z)});
 }
 
 nlohmann::ordered_json Axis(const ORXMathAxis& axis) {
@@ -88,10 +94,8 @@ nlohmann::ordered_json DumpRep(const ORXRep& rep) {
            {"attributes", {Word(gp.attributes.words[0]), Word(gp.attributes.words[1])}}});
     }
     node["primitives"] = primitives;
-    node["boundingSphere"] = {
-        {"centre", Point(pCustom->GetBoundingCentre())},
-        {"radius",
-         std::round(static_cast<double>(pCustom->GetBoundingRadius()) * 1000.0) / 1000.0}};
+    node["boundingSphere"] = {{"centre", Point(pCustom->GetBoundingCentre())},
+                              {"radius", Exact(pCustom->GetBoundingRadius())}};
   } else if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep)) {
     if (auto* pFixed = dynamic_cast<const ORX3DFixedSizeNodeGroupRep*>(&rep))
       node["anchor"] = Point(pFixed->GetAnchor());
@@ -167,10 +171,9 @@ std::string Compact(const std::string& text) {
 
 void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title,
                   const std::optional<ORXMathAxis>& compass) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << Compact(DumpViewer(scene, title, compass).dump(2)) << '\n';
-  out.close();
-  if (!out) throw Error("cannot write " + path);
+  std::string text = Compact(DumpViewer(scene, title, compass).dump(2));
+  text += '\n';
+  WriteWholeFile(path, text);
 }
 
 } // namespace orxcam

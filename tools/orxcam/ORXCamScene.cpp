@@ -1,13 +1,16 @@
 #include "ORXCamScene.h"
 #include "ORXCamJson.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 
 namespace orxcam {
 
@@ -95,13 +98,18 @@ const char* const kDefaultScene = R"({
 const std::vector<std::pair<std::string, int>> kCameraProjections = {{"perspective", 0},
                                                                      {"parallel", 1}};
 
-// Up must give a direction across the line of sight.
-void CheckUp(const ORXMathPoint& origin, const ORXMathPoint& target, const ORXMathDirection& up,
-             const std::string& targetPath, const std::string& upPath) {
-  if (origin == target) throw InputError(targetPath, "must differ from origin");
+// Up must give a direction across the line of sight; the message says when the default was used.
+void CheckUp(Fields& f, const ORXMathPoint& origin, const ORXMathPoint& target,
+             const ORXMathDirection& up) {
+  if (origin == target) throw InputError(f.PathOf("target"), "must differ from origin");
   const ORXMathDirection sight = (target - origin).Normalized();
-  if (up.Norm() == 0 || up.Normalized().Cross(sight).Norm() < 1e-9)
-    throw InputError(upPath, "must not be zero or along the line of sight (origin to target)");
+  if (up.Norm() != 0 && up.Normalized().Cross(sight).Norm() >= 1e-9) return;
+  if (!f.Has("up"))
+    throw InputError(f.PathOf("up"), "not given, so the default [0, 0, 1] was used, and it is "
+                                     "along the line of sight (origin to target): give an up "
+                                     "across it");
+  throw InputError(f.PathOf("up"),
+                   "must not be zero or along the line of sight (origin to target)");
 }
 
 CameraDesc ParseCamera(const nlohmann::json& value, const std::string& path) {
@@ -112,18 +120,17 @@ CameraDesc ParseCamera(const nlohmann::json& value, const std::string& path) {
   c.origin = f.Vector("origin");
   c.target = f.Vector("target");
   c.up = f.Vector("up", c.up);
-  CheckUp(c.origin, c.target, c.up, f.PathOf("target"), f.PathOf("up"));
+  CheckUp(f, c.origin, c.target, c.up);
   c.viewAngle = f.NumberBetween("viewAngle", c.viewAngle, 0, 90, "degrees");
   c.projection = f.Choice("projection", kCameraProjections, c.projection);
-  c.zoom = f.Number("zoom", c.zoom);
-  if (c.zoom <= 0) throw InputError(f.PathOf("zoom"), "must be above 0, got " + Describe(c.zoom));
+  c.zoom = f.Positive("zoom", c.zoom);
   c.selected = f.Bool("selected", c.selected);
   c.active = f.Bool("active", c.active);
   const double mode = f.Number("mode", c.mode);
   if (mode != 0 && mode != 1)
     throw InputError(f.PathOf("mode"), "must be 0 (placed by origin, target and up) or 1 (placed "
                                        "by its placement), got " +
-                                           Describe(mode));
+                                           f.Given("mode"));
   c.mode = static_cast<int>(mode);
   f.Finish();
   return c;
@@ -135,11 +142,10 @@ ViewpointDesc ParseViewpoint(const nlohmann::json& value, const std::string& pat
   v.origin = f.Vector("origin");
   v.target = f.Vector("target");
   v.up = f.Vector("up", v.up);
-  CheckUp(v.origin, v.target, v.up, f.PathOf("target"), f.PathOf("up"));
+  CheckUp(f, v.origin, v.target, v.up);
   v.viewAngle = f.NumberBetween("viewAngle", v.viewAngle, 0, 90, "degrees");
   v.parallel = f.Choice("projection", kCameraProjections, 0) == 1;
-  v.zoom = f.Number("zoom", v.zoom);
-  if (v.zoom <= 0) throw InputError(f.PathOf("zoom"), "must be above 0, got " + Describe(v.zoom));
+  v.zoom = f.Positive("zoom", v.zoom);
   f.Finish();
   return v;
 }
@@ -152,6 +158,71 @@ ORXBox ParseBox(const nlohmann::json& value, const std::string& path) {
   f.Finish();
   return box;
 }
+
+// Walks the text as nlohmann's parser reads it (an event per value, without building any) and
+// stops at the first array or object opened deeper than kMaxNesting, keeping its path: nothing
+// that recurses (building, copying, dumping the value) ever sees a deeper one.
+class NestingCheck {
+public:
+  using json = nlohmann::json;
+  // The path of the value that nests too deep ("viewer[0][0]"), or none.
+  const std::optional<std::string>& TooDeep() const { return _tooDeep; }
+
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(json::number_integer_t) { return Value(); }
+  bool number_unsigned(json::number_unsigned_t) { return Value(); }
+  bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
+  bool string(json::string_t&) { return Value(); }
+  bool binary(json::binary_t&) { return Value(); }
+  bool start_object(std::size_t) { return Open(false); }
+  bool key(json::string_t& key) {
+    _levels.back().key = key;
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(true); }
+  bool end_array() { return Close(); }
+  // Syntax errors are the parse's to report.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+private:
+  struct Level {
+    bool array = false;
+    std::string key;        // in an object: the key of the value being read
+    std::size_t index = 0;  // in an array: the index of the value being read
+    std::size_t values = 0; // in an array: the values read so far
+  };
+
+  bool Value() {
+    if (!_levels.empty() && _levels.back().array) _levels.back().index = _levels.back().values++;
+    return true;
+  }
+  bool Open(bool array) {
+    Value();
+    if (_levels.size() >= static_cast<std::size_t>(kMaxNesting)) {
+      std::string path;
+      for (const Level& level : _levels)
+        if (level.array)
+          path = Index(path, level.index);
+        else
+          path += (path.empty() ? "" : ".") + level.key;
+      _tooDeep = path;
+      return false;
+    }
+    _levels.push_back({array, {}, 0, 0});
+    return true;
+  }
+  bool Close() {
+    _levels.pop_back();
+    return true;
+  }
+
+  std::vector<Level> _levels;
+  std::optional<std::string> _tooDeep;
+};
 
 // Line and column of a byte offset, for messages about the text itself.
 std::string Position(const std::string& text, std::size_t offset) {
@@ -183,6 +254,7 @@ SceneDesc ParseScene(const nlohmann::json& value) {
 
   const nlohmann::json& cameras = f.Array("cameras");
   std::set<std::string> names;
+  std::string farOut; // the first coordinate of a camera beyond the range where symbols keep shape
   std::string active; // the camera looked through, when one is
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const std::string path = Index("cameras", i);
@@ -194,7 +266,18 @@ SceneDesc ParseScene(const nlohmann::json& value) {
       throw InputError(path + ".active",
                        "only one camera can be looked through, and " + active + " is");
     if (c.active) active = c.name;
+    for (const auto& [field, point] :
+         {std::pair{"origin", c.origin}, std::pair{"target", c.target}})
+      for (int axis = 0; axis < 3 && farOut.empty(); ++axis) {
+        const double v = axis == 0 ? point.x : axis == 1 ? point.y : point.z;
+        if (std::abs(v) > kShapeKeepingCoordinate)
+          farOut = Index(path + "." + field, static_cast<std::size_t>(axis)) + ": " + Format(v);
+      }
   }
+  if (!farOut.empty())
+    scene.warnings.push_back(farOut + " mm: beyond " + Format(kShapeKeepingCoordinate) +
+                             " mm from the world origin the camera symbols, which the module "
+                             "draws in single precision, lose their shape");
   // Steps are checked when the session runs; here only that it is a list.
   scene.session = f.Array("session");
   scene.importGltf = f.String("importGltf", "");
@@ -205,6 +288,12 @@ SceneDesc ParseScene(const nlohmann::json& value) {
 }
 
 SceneDesc ParseSceneText(const std::string& text) {
+  NestingCheck nesting;
+  nlohmann::json::sax_parse(text, &nesting);
+  if (nesting.TooDeep())
+    throw InputError(*nesting.TooDeep(), "nests arrays and objects deeper than " +
+                                             std::to_string(kMaxNesting) +
+                                             " levels (a scene file needs 5)");
   nlohmann::json value;
   try {
     value = nlohmann::json::parse(text);
@@ -233,12 +322,40 @@ SceneDesc ParseSceneText(const std::string& text) {
 }
 
 SceneDesc ReadSceneFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw InputError("", std::string("cannot read the scene file: ") + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw InputError("", "cannot read the scene file");
-  return ParseSceneText(text.str());
+  auto cannot = [](const std::string& why) {
+    return InputError("", "cannot read the scene file: " + why);
+  };
+  if (path.find('\0') != std::string::npos) throw cannot("the file name holds a NUL character");
+  // Without blocking: a pipe with no writer would hold the run at the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw cannot(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw cannot(std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) throw cannot(std::strerror(EISDIR));
+  if (!S_ISREG(status.st_mode))
+    throw cannot("not a regular file (a device, a pipe or a socket): a scene is read from a file");
+  const std::string tooLarge = "larger than " + std::to_string(kMaxSceneBytes >> 20) +
+                               " MiB, the most a scene file may hold";
+  if (status.st_size > kMaxSceneBytes) throw cannot(tooLarge);
+  // At most one byte past the limit, should the file grow meanwhile.
+  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + length, text.size() - length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw cannot(std::strerror(errno));
+    if (n == 0) break;
+    length += static_cast<std::size_t>(n);
+    if (length == text.size() && length <= static_cast<std::size_t>(kMaxSceneBytes))
+      text.resize(std::min<std::size_t>(2 * text.size(), kMaxSceneBytes + 1));
+  }
+  if (length > static_cast<std::size_t>(kMaxSceneBytes)) throw cannot(tooLarge);
+  text.resize(length);
+  return ParseSceneText(text);
 }
 
 ViewpointDesc ChooseViewpoint(const SceneDesc& scene) {
@@ -260,7 +377,8 @@ ViewpointDesc ChooseViewpoint(const SceneDesc& scene) {
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
   }
   const ORXMathPoint centre = (lo + hi) * 0.5;
-  const double radius = std::max(hi.DistanceTo(lo) * 0.5, 100.0);
+  // However small the scene: a fixed floor would shrink a scene smaller than it to a dot.
+  const double radius = std::max(hi.DistanceTo(lo) * 0.5, 1e-3);
   ViewpointDesc v;
   v.viewAngle = 20;
   const double distance = 1.15 * radius / std::sin(v.viewAngle * ORXDegreeToRadian);

@@ -47,11 +47,28 @@ struct SceneDesc {
   // "importGltf": a glTF file whose cameras join the scene, as the scene file names it (relative
   // to the scene file's directory); empty for none.
   std::string importGltf;
+  // What the run should say before it starts (a camera beyond kShapeKeepingCoordinate).
+  std::vector<std::string> warnings;
 };
+
+// The most a scene file may hold, in bytes; a larger one, or anything but a regular file, is
+// refused before it is read.
+inline constexpr long kMaxSceneBytes = 16L << 20;
+// The deepest that arrays and objects may nest in a scene file (a scene needs 5: a step's path
+// of pixels); a deeper one is refused before anything is built from it.
+inline constexpr int kMaxNesting = 16;
+
+// The module narrows a camera's symbol to single precision: beyond this many millimetres from the
+// world origin on an axis, the pyramid's corners move by more than 1% of its size, and the
+// symbols stop keeping their shape (measured by
+// OrxcamTest.SymbolsKeepTheirShapeUpToTheStatedRange). A scene with a camera farther out is drawn
+// with a warning.
+inline constexpr double kShapeKeepingCoordinate = 1e6;
 
 // The embedded default scene (with its session), as a scene file would hold it.
 const char* DefaultSceneText();
-// Reads a scene file; Error when it cannot be read or is not JSON, InputError for a bad field.
+// Reads a scene file: InputError when it cannot be read (not a regular file, larger than
+// kMaxSceneBytes), is not JSON, nests deeper than kMaxNesting, or has a bad field.
 SceneDesc ReadSceneFile(const std::string& path);
 // Parses the text of a scene file (errors as ReadSceneFile).
 SceneDesc ParseSceneText(const std::string& text);

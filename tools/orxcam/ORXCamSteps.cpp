@@ -66,6 +66,9 @@ std::string OverwritesInput(const std::string& file,
 
 std::string Session::OutputPath(Fields& step) const {
   const std::string name = step.String("output");
+  if (name.find('\0') != std::string::npos)
+    throw InputError(step.PathOf("output"),
+                     "must not hold a NUL character, got " + step.Given("output"));
   const std::filesystem::path path(name);
   bool escapes = name.empty() || path.is_absolute() || path.has_root_name();
   for (const std::filesystem::path& part : path)
@@ -111,7 +114,7 @@ void Session::NotifyChanged(ORXHostCamera& camera, const ORXIID& iid) const {
 }
 
 void Session::Report(const std::string& kind, const std::string& what) const {
-  out << "orxcam: " << stepPath << ' ' << kind << ": " << what << '\n';
+  out << "orxcam: " << stepPath << ' ' << kind << ": " << Printable(what) << '\n';
 }
 
 void CheckStepKinds(const nlohmann::json& steps) {

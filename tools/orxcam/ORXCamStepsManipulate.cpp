@@ -105,9 +105,9 @@ std::vector<ORXMathPoint2Df> ReadPath(Session& session, Fields& step) {
       if (!std::isfinite(c[k]) || c[k] < 0 || c[k] > size[k])
         throw InputError(Index(where, k), std::string("must be a pixel ") +
                                               (k == 0 ? "column" : "row") + " of the " +
-                                              Describe(width) + "x" + Describe(height) +
-                                              " main viewer, from 0 to " + Describe(size[k]) +
-                                              ", got " + Describe(c[k]));
+                                              Format(width) + "x" + Format(height) +
+                                              " main viewer, from 0 to " + Format(size[k]) +
+                                              ", got " + Describe(p[k]));
     }
     pixels.push_back({static_cast<float>(c[0]), static_cast<float>(c[1])});
   }
@@ -330,9 +330,9 @@ void UndoStack(Session& session, Fields&) {
   session.Report("undo-stack", std::to_string(undo.size()) + " to undo (oldest first), " +
                                    std::to_string(redo.size()) + " to redo:");
   for (const std::string& title : undo)
-    session.out << "    undo  " << title << '\n';
+    session.out << "    undo  " << Printable(title) << '\n';
   for (const std::string& title : redo)
-    session.out << "    redo  " << title << '\n';
+    session.out << "    redo  " << Printable(title) << '\n';
 }
 
 } // namespace

@@ -140,8 +140,9 @@ void Tree(Session& session, Fields&) {
                                          ? pNode->GetNavigInstance()->GetReference()->GetComponent()
                                          : nullptr);
     if (pObject && pObject->GetShow() == ORXNoShowAttr) marks += "  (hidden)";
-    session.out << "    " << Pad(prefix + pNode->GetText().ConvertToStdString(), 20) << "["
-                << pNode->GetIconName().ConvertToStdString() << "]" << marks << '\n';
+    session.out << "    " << Pad(prefix + Printable(pNode->GetText().ConvertToStdString()), 20)
+                << "[" << Printable(pNode->GetIconName().ConvertToStdString()) << "]" << marks
+                << '\n';
   }
 }
 
@@ -200,14 +201,14 @@ void Menu(Session& session, Fields& step) {
   if (!pMenu)
     session.out << "    (no menu)\n";
   else if (pMenu->GetChildren().empty())
-    session.out << "    (empty: " << pMenu->GetName() << ")\n";
+    session.out << "    (empty: " << Printable(pMenu->GetName()) << ")\n";
   for (const ORXSp<ORXCmdAccess>& spEntry :
        pMenu ? pMenu->GetChildren() : std::vector<ORXSp<ORXCmdAccess>>{})
-    session.out << DescribeEntry(*spEntry) << '\n';
+    session.out << Printable(DescribeEntry(*spEntry)) << '\n';
   std::vector<std::string> starters;
   for (ORXCmdAccess* p = pSubMenu; p; p = p->GetNext())
     starters.push_back(p->GetName());
-  session.out << "    sub-menu: " << Join(starters) << '\n';
+  session.out << "    sub-menu: " << Printable(Join(starters)) << '\n';
 }
 
 // {"step": "hide", "camera": "Cam2"} and {"step": "show", ...}: the host's hide/show command on

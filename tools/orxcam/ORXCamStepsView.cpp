@@ -72,9 +72,8 @@ void UpdateFromView(Session& session, Fields& step) {
   }
   session.NotifyChanged(camera, ORXICamFeatCamera::IID);
   const ORXMathPoint& o = camera.State().origin;
-  session.Report("update-from-view", name + " took the main viewer's view: eye at (" +
-                                         Describe(o.x) + ", " + Describe(o.y) + ", " +
-                                         Describe(o.z) + ")");
+  session.Report("update-from-view", name + " took the main viewer's view: eye at (" + Format(o.x) +
+                                         ", " + Format(o.y) + ", " + Format(o.z) + ")");
 }
 
 } // namespace

@@ -65,8 +65,8 @@ void WindowOpen(Session& session, Fields& step) {
       pMade->GetMainWindow() ? pMade->GetMainWindow()->GetTitle().ConvertToStdString() : "none";
   session.Report("window-open", "opened " + name + "'s window " +
                                     Quoted(pMade->GetTitle().ConvertToStdString()) + " on " +
-                                    Quoted(main) + ": its " + Describe(width) + "x" +
-                                    Describe(height) + " viewer looks through " + name);
+                                    Quoted(main) + ": its " + NumberText(width) + "x" +
+                                    NumberText(height) + " viewer looks through " + name);
 }
 
 // {"step": "window-navigate", "camera": "Cam3", "orbit": 40, "dolly": 500}: the user navigates in
@@ -92,12 +92,12 @@ void WindowNavigate(Session& session, Fields& step) {
   if (orbit) {
     if (!ORXHostWindows::Orbit(*pViewer, degrees))
       throw Error(step.Path() + " window-navigate: the orbit was aborted by a null handle");
-    how = "orbit " + Describe(degrees) + "\xC2\xB0";
+    how = "orbit " + NumberText(degrees) + "\xC2\xB0";
   }
   if (dolly) {
     if (!ORXHostWindows::Dolly(*pViewer, millimetres))
       throw Error(step.Path() + " window-navigate: the dolly was aborted by a null handle");
-    how += (how.empty() ? "dolly " : ", dolly ") + Describe(millimetres) + " mm";
+    how += (how.empty() ? "dolly " : ", dolly ") + NumberText(millimetres) + " mm";
   }
   if (camera.State() == before) {
     session.Report("window-navigate",

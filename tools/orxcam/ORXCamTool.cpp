@@ -84,9 +84,10 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
   std::vector<std::string> files;
   if (!desc.importGltf.empty()) {
     const std::filesystem::path named(desc.importGltf);
-    files.push_back(named.is_absolute()
-                        ? desc.importGltf
-                        : (std::filesystem::path(args.scene).parent_path() / named).string());
+    files.push_back(
+        named.is_absolute()
+            ? desc.importGltf
+            : (std::filesystem::path(args.scene.value_or("")).parent_path() / named).string());
   }
   files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
   for (const std::string& file : files) {
@@ -97,7 +98,7 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
           .append(c.name)
           .append(c.projection == 1 ? " (parallel)" : " (perspective)");
     out << "orxcam: imported " << cameras.size() << (cameras.size() == 1 ? " camera" : " cameras")
-        << " from " << file << (names.empty() ? "" : ": ") << names << '\n';
+        << " from " << Printable(file) << (names.empty() ? "" : ": ") << Printable(names) << '\n';
     desc.cameras.insert(desc.cameras.end(), cameras.begin(), cameras.end());
     inputs.emplace_back(file);
   }
@@ -107,8 +108,8 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
 void ReportModuleFaults(std::ostream& err) {
   const ORXHostRecorder& recorder = ORXHostRecorder::Get();
   for (const ORXRecordedFatal& f : recorder.fatals)
-    err << "orxcam: warning: the module reported a broken host contract: " << f.expression << " ("
-        << f.file << ":" << f.line << ")\n";
+    err << "orxcam: warning: the module reported a broken host contract: "
+        << Printable(f.expression) << " (" << Printable(f.file) << ":" << f.line << ")\n";
   for (const std::string& name : recorder.nullHandles)
     err << "orxcam: warning: the module used a null " << name << " handle\n";
 }
@@ -122,9 +123,10 @@ void Configure(CLI::App& app, Args& args) {
                   "module into the reference host, builds the scene, asks the module for the "
                   "cameras' 3D representations as the host's visualization does, and draws the "
                   "main viewer.");
-  app.add_option("--scene", args.scene,
-                 "Scene file (JSON) to show instead of the embedded default scene; "
-                 "--print-default-scene prints a complete one")
+  app.add_option_function<std::string>(
+         "--scene", [&args](const std::string& file) { args.scene = file; },
+         "Scene file (JSON) to show instead of the embedded default scene; "
+         "--print-default-scene prints a complete one")
       ->type_name("FILE");
   app.add_option("-o,--output", args.output,
                  "Picture of the main viewer (PNG); the outputs of session steps go to its "
@@ -161,18 +163,22 @@ void Configure(CLI::App& app, Args& args) {
 }
 
 int Run(const Args& args, std::ostream& out, std::ostream& err) {
-  const std::string title = args.scene.empty() ? "default scene" : args.scene;
+  const std::string title = args.scene ? *args.scene : "default scene";
   try {
     if (args.printDefaultScene) {
       out << DefaultSceneText();
       return 0;
     }
-    SceneDesc desc =
-        args.scene.empty() ? ParseSceneText(DefaultSceneText()) : ReadSceneFile(args.scene);
+    if (args.scene && args.scene->empty())
+      throw Error("--scene: the file name is empty (without --scene orxcam shows its default "
+                  "scene)");
+    SceneDesc desc = args.scene ? ReadSceneFile(*args.scene) : ParseSceneText(DefaultSceneText());
+    for (const std::string& warning : desc.warnings)
+      err << "orxcam: warning: " << Printable(title) << ": " << Printable(warning) << '\n';
     // A misspelt step kind stops the run before anything is loaded or written.
     CheckStepKinds(desc.session);
     std::vector<std::filesystem::path> inputs;
-    if (!args.scene.empty()) inputs.emplace_back(args.scene);
+    if (args.scene) inputs.emplace_back(*args.scene);
     ImportCameras(args, desc, inputs, out);
     for (const auto& [option, pPath] : {std::pair{"--output", &args.output},
                                         {"--dump-reps", &args.dumpReps},
@@ -181,28 +187,33 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
         throw Error(std::string(option).append(": ").append(why));
     ORXHostRecorder::Get().Clear();
     ModuleLoad module(args.module);
-    out << "orxcam: " << module.Message() << '\n';
+    out << "orxcam: " << Printable(module.Message()) << '\n';
 
     ORXHostScene scene;
     BuildScene(scene, desc);
-    out << "orxcam: scene " << title << ": " << Describe(desc) << '\n';
+    out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
     ORXRep* pRep = scene.ShowCameras();
     if (!pRep) throw Error("the module gave no representation for the cameras container");
     out << "orxcam: the module's representation of the cameras container: "
         << DescribeRep(*pRep, scene) << '\n';
 
-    for (const std::string* pPath : {&args.output, &args.dumpReps, &args.exportGltf})
+    for (const auto& [option, pPath] :
+         {std::pair{"--output", &args.output}, std::pair{"--dump-reps", &args.dumpReps},
+          std::pair{"--export", &args.exportGltf}}) {
+      if (pPath->find('\0') != std::string::npos)
+        throw Error(std::string(option) + ": the file name holds a NUL character");
       if (!pPath->empty()) MakeParentDirectory(*pPath);
+    }
     WritePicture(scene, args.output, {title, args.labels, std::nullopt});
-    out << "orxcam: wrote the picture of the main viewer to " << args.output << '\n';
+    out << "orxcam: wrote the picture of the main viewer to " << Printable(args.output) << '\n';
     if (!args.dumpReps.empty()) {
       WriteRepDump(scene, args.dumpReps, title);
-      out << "orxcam: wrote the representation tree to " << args.dumpReps << '\n';
+      out << "orxcam: wrote the representation tree to " << Printable(args.dumpReps) << '\n';
     }
     if (!args.exportGltf.empty()) {
       WriteGltf(scene, args.exportGltf, title);
-      out << "orxcam: wrote the line geometry and the cameras as glTF to " << args.exportGltf
-          << '\n';
+      out << "orxcam: wrote the line geometry and the cameras as glTF to "
+          << Printable(args.exportGltf) << '\n';
     }
 
     Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
@@ -212,10 +223,10 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     RunSession(session, desc.session);
     ReportModuleFaults(err);
   } catch (const InputError& e) {
-    err << "orxcam: " << title << ": " << e.what() << '\n';
+    err << "orxcam: " << Printable(title) << ": " << Printable(e.what()) << '\n';
     return 1;
   } catch (const std::exception& e) {
-    err << "orxcam: " << e.what() << '\n';
+    err << "orxcam: " << Printable(e.what()) << '\n';
     return 1;
   }
   return 0;

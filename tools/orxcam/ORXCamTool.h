@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace orxcam {
 std::string DefaultModulePath();
 
 struct Args {
-  std::string scene;                 // empty: the embedded default scene
+  std::optional<std::string> scene;  // none: the embedded default scene
   std::string output = "orxcam.png"; // the picture; its directory takes the steps' outputs
   std::string dumpReps;              // empty: no dump
   std::string exportGltf;            // empty: no export

@@ -22,7 +22,16 @@ struct ORXDictionaryRow {
   std::string module;
 };
 
-enum class ORXLoadStatus { Loaded, CannotOpen, NoEntryPoint, WrongVersion, MissingFunction };
+// NotASharedObject: the file is no complete shared object of this machine (not ELF, another
+// machine's, not a shared object, or cut short), found before the system loader maps it.
+enum class ORXLoadStatus {
+  Loaded,
+  NotASharedObject,
+  CannotOpen,
+  NoEntryPoint,
+  WrongVersion,
+  MissingFunction
+};
 
 struct ORXLoadResult {
   ORXLoadStatus status;
@@ -33,7 +42,8 @@ class ORX_HOST_API ORXDictionary {
 public:
   static ORXDictionary& Get();
 
-  // Opens the library, checks its record and registers every row; on failure nothing is
+  // Checks that the file (when path names one, with a '/') is a complete shared object of this
+  // machine, opens the library, checks its record and registers every row; on failure nothing is
   // registered and the library is closed.
   ORXLoadResult LoadModule(const std::string& path);
   // Forgets every row and command and closes the loaded libraries.

@@ -53,7 +53,10 @@ public:
   ORXHostEnvironment() = default;
 
   void GetActiveCamera(ORXSp<ORXICamFeatCamera>& spCamera) override { spCamera = _spActive; }
-  void SetActiveCamera(ORXICamFeatCamera* pCamera, int = 0) override { _spActive = ORXSp(pCamera); }
+  // A change of the camera looked through rebuilds what the viewers of this environment show, as
+  // a platform's visualization does (ORXHostFrame::RebuildShown): a camera that stops being
+  // looked through gets its symbol back, one that starts loses it.
+  void SetActiveCamera(ORXICamFeatCamera* pCamera, int = 0) override;
 
   float GetISO() override { return _iSO; }
   void SetISO(float value) override { _iSO = value; }

@@ -2,6 +2,7 @@
 // the visualization of objects in viewers, and the reset between tests.
 #pragma once
 
+#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXCommand.h"
 #include "ORXFrame/ORXFrame.h"
 #include "ORXHost/ORXHostObject.h"
@@ -26,12 +27,18 @@ public:
   std::size_t ProcessDelayedDestructions();
 
   // Runs one request into the module as a host entry point: a null-handle abort ends the request
-  // (already recorded), and delayed destructions follow it. False when the request was aborted.
+  // (already recorded), and delayed destructions follow it, then (after the outermost request)
+  // the rebuilds that RebuildShown asked for. False when the request was aborted.
   bool Call(const std::function<void()>& request);
 
   // Shows an object in a viewer as the host's visualization does: asks its ORXI3DGeoVisu for
   // its representation (GiveRep) and adds it to the viewer. Returns the rep, or null.
   ORXRep* Show(ORXViewer* pViewer, ORXHostObject* pObject);
+  // Rebuilds what is shown in the viewers whose rendering environment this is: each shown
+  // object's visualization is told that the host no longer references its rep (the container's
+  // members too), the old rep goes, and the visualization gives a new one (GiveRep, which builds
+  // it). Inside a request into the module it happens once the outermost request has returned.
+  void RebuildShown(ORXICamInfinitEnvironment* pEnvironment);
   // Drops every shown rep: the visualizations (and those of a container's members) are told
   // that the host no longer references their reps, then the reps are destroyed.
   void UnshowAll();
@@ -50,8 +57,15 @@ private:
   };
   ORXSp<ORXFrmLayout> _spLayout;
   ORXSp<ORXFrmEditor> _spEditor;
+  // The visualizations of a shown object (and of a container's members) let its rep go.
+  void Unreference(Shown& shown);
+  void RebuildPending();
+
   std::vector<ORXComponent*> _delayed;
   std::vector<Shown> _shown;
+  int _calls = 0;                                    // requests into the module under way
+  std::vector<ORXICamInfinitEnvironment*> _rebuilds; // compared only, never called
+  bool _rebuilding = false;
 };
 
 // Live reference-counted components in the process.

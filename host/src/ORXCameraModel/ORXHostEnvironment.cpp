@@ -1,4 +1,5 @@
 #include "ORXHost/ORXHostEnvironment.h"
+#include "ORXHost/ORXHostFrame.h"
 
 ORXSp<ORXHostEnvironment> ORXHostEnvironment::Clone() const {
   ORXSp<ORXHostEnvironment> spClone = ORXMake<ORXHostEnvironment>();
@@ -6,4 +7,10 @@ ORXSp<ORXHostEnvironment> ORXHostEnvironment::Clone() const {
   static_cast<ORXHostEnvironmentState&>(*spClone) = *this;
   spClone->_commits = 0;
   return spClone;
+}
+
+void ORXHostEnvironment::SetActiveCamera(ORXICamFeatCamera* pCamera, int) {
+  const bool changed = !ORXOmxAreCOMEqual(pCamera, _spActive.get());
+  _spActive = ORXSp(pCamera);
+  if (changed) ORXHostFrame::Get().RebuildShown(this);
 }

@@ -9,7 +9,9 @@
 #include "ORXHost/ORXHostWindows.h"
 #include "ORXVisualization/ORXVisManager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 ORXHostFrame& ORXHostFrame::Get() {
   static ORXHostFrame frame;
@@ -33,12 +35,21 @@ std::size_t ORXHostFrame::ProcessDelayedDestructions() {
 
 bool ORXHostFrame::Call(const std::function<void()>& request) {
   bool completed = true;
-  try {
-    request();
-  } catch (const ORXHostAbort&) {
-    completed = false;
+  struct Depth {
+    int& calls;
+    explicit Depth(int& c) : calls(++c) {}
+    ~Depth() { --calls; }
+  };
+  {
+    const Depth depth(_calls);
+    try {
+      request();
+    } catch (const ORXHostAbort&) {
+      completed = false;
+    }
   }
   ProcessDelayedDestructions();
+  if (_calls == 0) RebuildPending();
   return completed;
 }
 
@@ -53,17 +64,64 @@ ORXRep* ORXHostFrame::Show(ORXViewer* pViewer, ORXHostObject* pObject) {
   return pRep;
 }
 
+void ORXHostFrame::Unreference(Shown& shown) {
+  Call([&] {
+    shown.spVisu->UnreferenceRep();
+    // The members' reps hang below the container's: they go with it.
+    if (auto spContainer =
+            ORXQuery<ORXIContainer>(static_cast<ORXComponent*>(shown.spObject.get())))
+      for (auto& spMember : spContainer->ListMembers(ORXI3DGeoVisu::ClassName))
+        static_cast<ORXI3DGeoVisu*>(spMember.get())->UnreferenceRep();
+  });
+}
+
+void ORXHostFrame::RebuildShown(ORXICamInfinitEnvironment* pEnvironment) {
+  if (std::find(_rebuilds.begin(), _rebuilds.end(), pEnvironment) == _rebuilds.end())
+    _rebuilds.push_back(pEnvironment);
+  if (_calls == 0) RebuildPending();
+}
+
+void ORXHostFrame::RebuildPending() {
+  // The requests made below end here too: they must not start it again.
+  if (_rebuilding) return;
+  _rebuilding = true;
+  struct Done {
+    bool& rebuilding;
+    ~Done() { rebuilding = false; }
+  } done{_rebuilding};
+  while (!_rebuilds.empty()) {
+    const std::vector<ORXICamInfinitEnvironment*> environments = std::move(_rebuilds);
+    _rebuilds.clear();
+    std::vector<Shown> kept;
+    for (Shown& s : std::exchange(_shown, {})) {
+      ORXSp<ORXICamInfinitEnvironment> spEnvironment =
+          ORXQuery<ORXICamInfinitEnvironment>(static_cast<ORXComponent*>(s.spViewer.get()));
+      if (std::find(environments.begin(), environments.end(), spEnvironment.get()) ==
+          environments.end()) {
+        kept.push_back(std::move(s));
+        continue;
+      }
+      Unreference(s);
+      s.spViewer->RemoveRep(s.pRep);
+      s.pRep->Destroy();
+      s.pRep = nullptr;
+      Call([&] { s.pRep = s.spVisu->GiveRep(); });
+      if (!s.pRep) continue;
+      s.spViewer->AddRep(s.pRep);
+      kept.push_back(std::move(s));
+    }
+    // Shown meanwhile (none is, as nothing above shows an object), after those kept.
+    for (Shown& s : _shown)
+      kept.push_back(std::move(s));
+    _shown = std::move(kept);
+  }
+}
+
 void ORXHostFrame::UnshowAll() {
   auto shown = std::move(_shown);
   _shown.clear();
   for (Shown& s : shown) {
-    Call([&] {
-      s.spVisu->UnreferenceRep();
-      // The members' reps hang below the container's: they go with it.
-      if (auto spContainer = ORXQuery<ORXIContainer>(static_cast<ORXComponent*>(s.spObject.get())))
-        for (auto& spMember : spContainer->ListMembers(ORXI3DGeoVisu::ClassName))
-          static_cast<ORXI3DGeoVisu*>(spMember.get())->UnreferenceRep();
-    });
+    Unreference(s);
     s.spViewer->RemoveRep(s.pRep);
     s.pRep->Destroy();
   }
@@ -71,6 +129,7 @@ void ORXHostFrame::UnshowAll() {
 
 void ORXHostFrame::Reset() {
   UnshowAll();
+  _rebuilds.clear();
   ProcessDelayedDestructions();
   if (ORXISO* pISO = _spEditor ? _spEditor->GetISO() : nullptr) pISO->Empty();
   ORXHostWindows::Get().Reset();

@@ -2,6 +2,114 @@
 #include "ORXHost/ORXHostObject.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The machine this host was built for, as an ELF header names it (0: not checked).
+constexpr int kMachine =
+#if defined(__x86_64__)
+    EM_X86_64;
+#elif defined(__aarch64__)
+    EM_AARCH64;
+#elif defined(__i386__)
+    EM_386;
+#elif defined(__arm__)
+    EM_ARM;
+#elif defined(__riscv)
+    EM_RISCV;
+#elif defined(__powerpc64__)
+    EM_PPC64;
+#elif defined(__s390x__)
+    EM_S390;
+#else
+    0;
+#endif
+
+// Reads the bytes at the offset; false when the file holds fewer.
+bool ReadAt(int fd, void* pBuffer, std::size_t size, std::uint64_t offset) {
+  auto* p = static_cast<char*>(pBuffer);
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, p, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+// Whether count entries of size bytes from offset lie within a file of fileSize bytes.
+bool Within(std::uint64_t offset, std::uint64_t count, std::uint64_t size, std::uint64_t fileSize) {
+  return offset <= fileSize && (size == 0 || count <= (fileSize - offset) / size);
+}
+
+// Why the file is no complete shared object of this machine, or nothing when it is one. The
+// system loader maps a module's segments as its headers give them: a file cut short is mapped
+// past its end, and the first touch of a page beyond it ends the process (SIGBUS). The CannotOpen
+// status is answered with errno's reason when the file cannot be read at all.
+std::string CheckSharedObject(const std::string& path, ORXLoadStatus& status) {
+  status = ORXLoadStatus::NotASharedObject;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    status = ORXLoadStatus::CannotOpen;
+    return std::strerror(errno);
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) {
+    status = ORXLoadStatus::CannotOpen;
+    return std::strerror(errno);
+  }
+  if (!S_ISREG(file.st_mode)) return "not a regular file";
+  const auto fileSize = static_cast<std::uint64_t>(file.st_size);
+  const std::string size = std::to_string(fileSize) + " bytes";
+
+  ElfW(Ehdr) header{};
+  if (!ReadAt(fd, &header, sizeof header, 0)) {
+    if (fileSize >= SELFMAG && ReadAt(fd, &header, SELFMAG, 0) &&
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+      return "not an ELF file";
+    return "cut short: " + size + ", less than an ELF header";
+  }
+  if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return "not an ELF file";
+  const bool littleEndian = __BYTE_ORDER == __LITTLE_ENDIAN;
+  if (header.e_ident[EI_CLASS] != (__ELF_NATIVE_CLASS == 64 ? ELFCLASS64 : ELFCLASS32) ||
+      header.e_ident[EI_DATA] != (littleEndian ? ELFDATA2LSB : ELFDATA2MSB) ||
+      (kMachine != 0 && header.e_machine != kMachine))
+    return "built for another machine (ELF class " + std::to_string(header.e_ident[EI_CLASS]) +
+           ", machine " + std::to_string(header.e_machine) + ")";
+  if (header.e_type != ET_DYN)
+    return "not a shared object (ELF type " + std::to_string(header.e_type) + ")";
+  if (header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0)
+    return "its ELF header gives no program headers";
+  if (!Within(header.e_phoff, header.e_phnum, sizeof(ElfW(Phdr)), fileSize))
+    return "cut short: " + size + ", and its program headers end past that";
+  std::vector<ElfW(Phdr)> segments(header.e_phnum);
+  if (!ReadAt(fd, segments.data(), segments.size() * sizeof(ElfW(Phdr)), header.e_phoff))
+    return "cut short: its program headers cannot be read";
+  for (std::size_t i = 0; i < segments.size(); ++i)
+    if (!Within(segments[i].p_offset, 1, segments[i].p_filesz, fileSize))
+      return "cut short: " + size + ", and its segment " + std::to_string(i) + " ends at byte " +
+             std::to_string(segments[i].p_offset + segments[i].p_filesz);
+  if (header.e_shoff != 0 && !Within(header.e_shoff, header.e_shnum, header.e_shentsize, fileSize))
+    return "cut short: " + size + ", and its section headers end past that";
+  return {};
+}
+
+} // namespace
 
 ORXDictionary& ORXDictionary::Get() {
   static ORXDictionary dictionary;
@@ -9,6 +117,17 @@ ORXDictionary& ORXDictionary::Get() {
 }
 
 ORXLoadResult ORXDictionary::LoadModule(const std::string& path) {
+  // A bare name is searched for by the system loader: only a path names the file it will map.
+  if (path.find('/') != std::string::npos) {
+    ORXLoadStatus status = ORXLoadStatus::Loaded;
+    if (const std::string why = CheckSharedObject(path, status); !why.empty())
+      return {status, status == ORXLoadStatus::CannotOpen
+                          ? "cannot open module " + path + ": " + why
+                          : "module " + path +
+                                " is not a complete shared object of this "
+                                "machine: " +
+                                why};
+  }
   void* pLibrary = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!pLibrary) {
     const char* why = dlerror();

@@ -1,0 +1,90 @@
+#include "ORXCamFile.h"
+#include "ORXCamJson.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace orxcam {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, int error) {
+  std::string message = "cannot write ";
+  message.append(path).append(": ").append(std::strerror(error));
+  throw Error(message);
+}
+
+// Writes everything or answers the errno of the write that failed (0 when all went).
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+// The mode a new file gets from open(2): 0666 less the umask.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+} // namespace
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  if (path.find('\0') != std::string::npos) {
+    std::string message = "cannot write \"";
+    message.append(path.c_str()).append("...\": the file name holds a NUL character");
+    throw Error(message);
+  }
+  std::string target = path;
+  struct stat existing {};
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) Fail(path, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) {
+    // A device or a pipe cannot be replaced, only written.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) Fail(path, errno);
+    const int error = WriteAll(fd, bytes);
+    const int closeError = ::close(fd) == 0 ? 0 : errno;
+    if (error != 0 || closeError != 0) Fail(path, error != 0 ? error : closeError);
+    return;
+  }
+  // Through a symbolic link: the file it names is replaced, the link stays.
+  if (exists) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    if (real) target = real.get();
+  }
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temporary = directory;
+  temporary.append(slash == std::string::npos ? "/." : ".").append(name).append(".XXXXXX");
+
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) Fail(path, errno);
+  // mkstemp makes the file private; the output gets the mode of the file it replaces, or that of
+  // a new file.
+  int error = ::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode()) == 0 ? 0 : errno;
+  if (error == 0) error = WriteAll(fd, bytes);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    Fail(path, error);
+  }
+}
+
+} // namespace orxcam
