@@ -72,6 +72,8 @@ const Row rows[] = {
     {26, "ORXCameraFeat", "ORXICamViewpointServices", "ORXCamViewpointServices", 2,
      "ORXICamViewpointServices", ORXExposure::BOA, 0,
      "CreateBOAORXICamViewpointServicesORXCamViewpointServices"},
+    {27, "ORXCameraFeat", "ORXICamWindow", "ORXCamWindowCamera", 2, "ORXEventSubscriber",
+     ORXExposure::Tie, 7, "CreateTIEORXICamWindowORXCamWindowCamera"},
     {28, "ORXNull", "ORXICameraIconUpdateNotification", "ORXCameraIconUpdateNotification", 1,
      "ORXICameraIconUpdateNotification", ORXExposure::BOA, 0,
      "CreateBOAORXICameraIconUpdateNotificationORXCameraIconUpdateNotification"},

@@ -14,4 +14,9 @@ struct ORXCamEvents {
   // A handle drag or a compass move of a camera starts, ends.
   static constexpr const char* CAMERA_MANIPULATOR_BEGIN = "CAMERA_MANIPULATOR_BEGIN";
   static constexpr const char* CAMERA_MANIPULATOR_END = "CAMERA_MANIPULATOR_END";
+  // A camera's window was made (data: the camera, an ORXI3DCamera*), was closed or deleted (data:
+  // the camera, an ORXICamera*), or the camera was updated from its window (no data).
+  static constexpr const char* CAMERA_WINDOW_CREATED = "CAMERA_WINDOW_CREATED";
+  static constexpr const char* CAMERA_WINDOW_DELETED = "CAMERA_WINDOW_DELETED";
+  static constexpr const char* CAMERA_WINDOW_EDITED = "CAMERA_WINDOW_EDITED";
 };

@@ -90,6 +90,11 @@ public:
 
   ORXDlgFrame(ORXDialog* pParent, const char* name, unsigned long style)
       : ORXImplements(pParent, name, style) {}
+  // The child fills the frame: it is attached to its four sides.
+  void Attach4Sides(ORXDialog* pChild) {
+    SetHorizontalAttachment(0, 1, {pChild});
+    SetVerticalAttachment(0, 4, {pChild});
+  }
 
 protected:
   ~ORXDlgFrame() override = default;

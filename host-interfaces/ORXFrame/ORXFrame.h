@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class ORXFrmEditor;
+
 class ORX_HOST_API ORXFrmWindow : public ORXImplements<ORXFrmWindow, ORXComponent> {
 public:
   static constexpr ORXClassInfo Info{"ORXFrmWindow", 1, "ORXNull", "ORXSystem"};
@@ -17,13 +19,18 @@ public:
   ORXViewer* GetViewer() const { return _spViewer.get(); }
   void SetViewer(ORXViewer* pViewer) { _spViewer = ORXSp<ORXViewer>(pViewer); }
   const ORXUnicodeString& GetTitle() const { return _title; }
+  void SetTitle(const ORXUnicodeString& title) { _title = title; }
+  // The editor of the document the window shows, or null.
+  ORXFrmEditor* GetEditor() const;
+  void SetEditor(ORXFrmEditor* pEditor);
 
 protected:
-  ~ORXFrmWindow() override = default;
+  ~ORXFrmWindow() override;
 
 private:
   ORXUnicodeString _title;
   ORXSp<ORXViewer> _spViewer;
+  ORXSp<ORXFrmEditor> _spEditor;
 };
 
 class ORX_HOST_API ORXFrmLayout : public ORXImplements<ORXFrmLayout, ORXComponent> {
@@ -40,6 +47,9 @@ public:
   void AddWindow(ORXFrmWindow* pWindow);
   void RemoveWindow(ORXFrmWindow* pWindow);
   const std::vector<ORXSp<ORXFrmWindow>>& GetWindows() const { return _windows; }
+  // The layout's windows in order (the arguments are kept for the host's filters: 0, 0 lists
+  // them all).
+  std::vector<ORXFrmWindow*> GetWindowList(int, int) const;
   ORXCallbackManager* GetCallbackManager() const { return _spManager.get(); }
   // Null: a layout whose events nobody follows.
   void SetCallbackManager(ORXCallbackManager* pManager) {

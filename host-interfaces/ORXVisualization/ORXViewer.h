@@ -5,21 +5,42 @@
 #include "ORXVisualization/ORXViewpoint.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
+class ORX3DLightSourceRep;
 class ORXICamInfinitEnvironment;
+class ORXViewer;
 
 class ORX_HOST_API ORXSupport {
 public:
   float GetRatioWH() const { return _height > 0 ? _width / _height : 1.0f; }
-  bool IsClipped() const { return false; }
   void SetSize(float width, float height) {
     _width = width;
     _height = height;
   }
+  // The sectioning of the view: the number of clipping planes (0: none), their points and their
+  // normals (three floats per plane, valid until the planes change) and the clipping mode. What
+  // lies on the side a normal points to is cut away.
+  int IsClipped(const float*& pPoints, const float*& pNormals, int& mode) const;
+  // The view is cut by these planes, which replace those it had; count 0 cuts nothing.
+  void SetClippingPlanes(int count, const float* pPoints, const float* pNormals, int mode);
 
 private:
   float _width = 800, _height = 600;
+  std::vector<float> _clippingPoints, _clippingNormals;
+  int _clippingMode = 0;
+};
+
+// What draws a viewer's scene: it renders with the viewer's rendering environment.
+class ORX_HOST_API ORXVizViewer {
+public:
+  explicit ORXVizViewer(ORXViewer& viewer) : _viewer(viewer) {}
+  // The environment the viewer renders with (the viewer holds a reference); null removes it.
+  void SetInfiniteEnvironment(ORXICamInfinitEnvironment* pEnvironment);
+
+private:
+  ORXViewer& _viewer;
 };
 
 // What a pick found: the path to the picked rep and the point hit, in world coordinates.
@@ -77,6 +98,22 @@ public:
   // The rendering environment answered as ORXICamInfinitEnvironment; null removes it.
   void SetEnvironment(ORXICamInfinitEnvironment* pEnvironment);
   HRESULT QueryInterface(const ORXIID& iid, void** ppv) override;
+  ORXVizViewer* GetVizViewer() { return &_vizViewer; }
+
+  // View modes by mode value, each in a state (0 until set).
+  int ViewMode(int mode) const;
+  void SetViewMode(int mode, int state);
+  // Background colour, components from 0 to 1; the last argument is kept as given.
+  void GetBackgroundColor(float& red, float& green, float& blue) const;
+  void SetBackgroundColor(float red, float green, float blue, int option);
+  int GetBackgroundOption() const { return _backgroundOption; }
+  // The light that lights everything alike, as a colour (components from 0 to 1).
+  void GetGlobalAmbientLight(float& red, float& green, float& blue) const;
+  void SetGlobalAmbientLight(float red, float green, float blue);
+  // The viewer's two light sources (null where there is none), owned by the viewer.
+  void GetLightSourceReps(ORX3DLightSourceRep*& pFirst, ORX3DLightSourceRep*& pSecond) const;
+  // The viewer takes these (null: none) and destroys those it had.
+  void SetLightSourceReps(ORX3DLightSourceRep* pFirst, ORX3DLightSourceRep* pSecond);
 
 protected:
   ~ORXViewer() override;
@@ -91,4 +128,10 @@ private:
   float _mmInSupportUnit = 0.25f;
   std::vector<ORXRep*> _reps;
   Picker _picker;
+  ORXVizViewer _vizViewer{*this};
+  std::map<int, int> _viewModes;
+  float _background[3] = {0.2f, 0.2f, 0.4f};
+  int _backgroundOption = 0;
+  float _ambientLight[3] = {0.3f, 0.3f, 0.3f};
+  ORX3DLightSourceRep* _pLights[2] = {nullptr, nullptr};
 };

@@ -19,6 +19,7 @@
 #include "ORXCamToggleLockedCmd.h"
 #include "ORXCamViewerServices.h"
 #include "ORXCamViewpointServices.h"
+#include "ORXCamWindowCamera.h"
 #include "ORXCameraIconUpdateNotification.h"
 #include "ORXRscCamUSMWrapper.h"
 

@@ -56,6 +56,12 @@ public:
   explicit ORXHostCamera(const ORXCameraState& state = {});
 
   ORXCameraState& State() { return _state; }
+  // The camera takes a new name, and the application frame says so: CAMERA_RENAMED with the
+  // camera on the current layout's callback manager.
+  void Rename(const ORXUnicodeString& name);
+  // The host says that the camera moved: CAMERA_MOVED with the camera on the current layout's
+  // callback manager.
+  void AnnounceMoved();
   // Settings groups; null removes the group.
   void SetAutoExposureGroup(ORXHostAutoExposure* p) { _spAutoExposure = ORXSp(p); }
   void SetBloomGroup(ORXHostBloom* p) { _spBloom = ORXSp(p); }

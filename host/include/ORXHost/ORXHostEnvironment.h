@@ -5,8 +5,48 @@
 #include "ORXHost/ORXHostServices.h"
 #include "ORXObjectModeler/ORXComponent.h"
 
+// What an environment holds, copied as a whole when it is cloned.
+struct ORXHostEnvironmentState {
+  ORXSp<ORXICamFeatCamera> _spActive;
+  int _settingsFlag = 1;
+  int _commits = 0;
+  float _iSO = 100;
+  float _shutterTime = 100;
+  bool _physicalExposureActive = false;
+  bool _autoExposureActive = false;
+  float _autoExposureValue = 0;
+  float _autoExposureMinClamp = -10;
+  float _autoExposureMaxClamp = 20;
+  bool _bloomActive = false;
+  float _bloomIntensity = 10;
+  bool _physicalBloomActive = false;
+  float _physicalBloomIntensity = 1;
+  float _vignetting = 0;
+  bool _toneMappingActive = false;
+  int _toneMappingType = 1;
+  float _photographic_Whites = 1;
+  float _photographic_Blacks = 0;
+  float _photographic_Saturation = 1;
+  bool _photographic_AutoCorrection = false;
+  float _reinhard05_Contrast = 0.5;
+  float _reinhard05_Intensity = 0;
+  float _reinhard05_ChromaticAdaptation = 0;
+  float _reinhard05_LightAdaptation = 1;
+  bool _colorCorrection_Active = false;
+  float _colorCorrection_Recovery = 0;
+  float _colorCorrection_FillLights = 0;
+  float _colorCorrection_Blacks = 0;
+  float _colorCorrection_Brightness = 0;
+  float _colorCorrection_Contrast = 0;
+  float _colorCorrection_Saturation = 100;
+  float _gamma = 2.2f;
+  bool _lUTActive = false;
+  int _lUTIndex = 0;
+};
+
 class ORX_HOST_API ORXHostEnvironment
-    : public ORXImplements<ORXHostEnvironment, ORXComponent, ORXICamInfinitEnvironment> {
+    : public ORXImplements<ORXHostEnvironment, ORXComponent, ORXICamInfinitEnvironment>,
+      private ORXHostEnvironmentState {
 public:
   static constexpr ORXClassInfo Info{"ORXHostEnvironment", 1, "ORXNull", "ORXSystem"};
   using MetaBase = ORXComponent;
@@ -90,44 +130,9 @@ public:
   }
   int GetSettingsFlag() const { return _settingsFlag; }
   int GetCommitCount() const { return _commits; }
+  // A new environment with the same camera looked through and settings, not yet committed.
+  ORXSp<ORXHostEnvironment> Clone() const;
 
 protected:
   ~ORXHostEnvironment() override = default;
-
-private:
-  ORXSp<ORXICamFeatCamera> _spActive;
-  int _settingsFlag = 1;
-  int _commits = 0;
-  float _iSO = 100;
-  float _shutterTime = 100;
-  bool _physicalExposureActive = false;
-  bool _autoExposureActive = false;
-  float _autoExposureValue = 0;
-  float _autoExposureMinClamp = -10;
-  float _autoExposureMaxClamp = 20;
-  bool _bloomActive = false;
-  float _bloomIntensity = 10;
-  bool _physicalBloomActive = false;
-  float _physicalBloomIntensity = 1;
-  float _vignetting = 0;
-  bool _toneMappingActive = false;
-  int _toneMappingType = 1;
-  float _photographic_Whites = 1;
-  float _photographic_Blacks = 0;
-  float _photographic_Saturation = 1;
-  bool _photographic_AutoCorrection = false;
-  float _reinhard05_Contrast = 0.5;
-  float _reinhard05_Intensity = 0;
-  float _reinhard05_ChromaticAdaptation = 0;
-  float _reinhard05_LightAdaptation = 1;
-  bool _colorCorrection_Active = false;
-  float _colorCorrection_Recovery = 0;
-  float _colorCorrection_FillLights = 0;
-  float _colorCorrection_Blacks = 0;
-  float _colorCorrection_Brightness = 0;
-  float _colorCorrection_Contrast = 0;
-  float _colorCorrection_Saturation = 100;
-  float _gamma = 2.2f;
-  bool _lUTActive = false;
-  int _lUTIndex = 0;
 };

@@ -20,8 +20,9 @@ public:
   void SetCurrentEditor(ORXFrmEditor* pEditor) { _spEditor = ORXSp(pEditor); }
   ORXFrmEditor* GetCurrentEditor() const { return _spEditor.get(); }
 
-  // Delayed destructions requested by commands, released by ProcessDelayedDestructions.
-  void QueueDelayedDestruction(ORXCommand* pCommand);
+  // Delayed destructions requested by commands (and deleted auxiliary windows), released by
+  // ProcessDelayedDestructions.
+  void QueueDelayedDestruction(ORXComponent* pObject);
   std::size_t ProcessDelayedDestructions();
 
   // Runs one request into the module as a host entry point: a null-handle abort ends the request
@@ -49,7 +50,7 @@ private:
   };
   ORXSp<ORXFrmLayout> _spLayout;
   ORXSp<ORXFrmEditor> _spEditor;
-  std::vector<ORXCommand*> _delayed;
+  std::vector<ORXComponent*> _delayed;
   std::vector<Shown> _shown;
 };
 

@@ -1,13 +1,15 @@
 // A document as the reference host sets it up: a product of boxes, the cameras container, and the
-// application frame (a layout whose main window's viewer has a rendering environment, and an
-// editor with an empty selection), made current on construction. Destruction lets the viewer's
-// reps go, deletes the model objects and resets the frame, so that nothing stays alive.
+// application frame (a layout whose main window, of the document's editor, has a 3D viewer with a
+// rendering environment, and an editor with an empty selection), made current on construction.
+// Destruction lets the viewer's reps go, deletes the model objects and resets the frame, so that
+// nothing stays alive.
 #pragma once
 
 #include "ORXHost/ORXHostCamera.h"
 #include "ORXHost/ORXHostCameraContainer.h"
 #include "ORXHost/ORXHostEnvironment.h"
 #include "ORXHost/ORXHostFrame.h"
+#include "ORXVisualization/ORX3DViewer.h"
 
 class ORX_HOST_API ORXHostScene {
 public:
@@ -28,7 +30,7 @@ public:
   const std::vector<ORXSp<ORXHostCamera>>& CameraList() const { return _cameras; }
   ORXFrmLayout& Layout() { return *_spLayout; }
   ORXFrmWindow& Window() { return *_spWindow; }
-  ORXViewer& Viewer() { return *_spViewer; }
+  ORX3DViewer& Viewer() { return *_spViewer; }
   ORXHostEnvironment& Environment() { return *_spEnvironment; }
   ORXFrmEditor& Editor() { return *_spEditor; }
 
@@ -38,7 +40,7 @@ private:
   std::vector<ORXSp<ORXHostCamera>> _cameras;
   ORXSp<ORXFrmLayout> _spLayout;
   ORXSp<ORXFrmWindow> _spWindow;
-  ORXSp<ORXViewer> _spViewer;
+  ORXSp<ORX3DViewer> _spViewer;
   ORXSp<ORXHostEnvironment> _spEnvironment;
   ORXSp<ORXFrmEditor> _spEditor;
 };

@@ -1,5 +1,16 @@
 #include "ORXHost/ORXHostCamera.h"
+#include "ORXCameraModel/ORXICamEvents.h"
+#include "ORXFrame/ORXFrame.h"
+#include "ORXFrame/ORXFrmCameraEvents.h"
 #include "ORXHost/ORXHostUndo.h"
+
+namespace {
+void SendOnLayout(const char* event, ORXHostCamera* pCamera) {
+  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
+  if (ORXCallbackManager* pManager = pLayout ? pLayout->GetCallbackManager() : nullptr)
+    pManager->DispatchCallbacks(event, nullptr, static_cast<ORXComponent*>(pCamera));
+}
+} // namespace
 
 ORXHostCamera::ORXHostCamera(const ORXCameraState& state)
     : ORXImplements("ORXCameraFeat", state.name.ConvertToStdString()), _state(state),
@@ -9,6 +20,14 @@ ORXHostCamera::ORXHostCamera(const ORXCameraState& state)
 }
 
 ORXHostCamera::~ORXHostCamera() { ORXHostUndo::Get().UnregisterCamera(this); }
+
+void ORXHostCamera::Rename(const ORXUnicodeString& name) {
+  _state.name = name;
+  SetObjectName(name.ConvertToStdString());
+  SendOnLayout(ORXFrmCameraEvents::CAMERA_RENAMED, this);
+}
+
+void ORXHostCamera::AnnounceMoved() { SendOnLayout(ORXCamEvents::CAMERA_MOVED, this); }
 
 void ORXHostCamera::SetOrigin(const ORXMathPoint& origin) {
   if (_state.mode == 1) {

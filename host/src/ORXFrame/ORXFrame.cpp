@@ -4,6 +4,10 @@
 #include <algorithm>
 
 ORXFrmWindow::ORXFrmWindow(ORXUnicodeString title) : _title(std::move(title)) {}
+ORXFrmWindow::~ORXFrmWindow() = default;
+
+ORXFrmEditor* ORXFrmWindow::GetEditor() const { return _spEditor.get(); }
+void ORXFrmWindow::SetEditor(ORXFrmEditor* pEditor) { _spEditor = ORXSp<ORXFrmEditor>(pEditor); }
 
 ORXFrmLayout* ORXFrmLayout::GetCurrentLayout() { return ORXHostFrame::Get().GetCurrentLayout(); }
 
@@ -17,6 +21,13 @@ void ORXFrmLayout::SetCurrentWindow(ORXFrmWindow* pWindow) {
 void ORXFrmLayout::AddWindow(ORXFrmWindow* pWindow) {
   _windows.emplace_back(pWindow);
   if (!_spCurrent) SetCurrentWindow(pWindow);
+}
+
+std::vector<ORXFrmWindow*> ORXFrmLayout::GetWindowList(int, int) const {
+  std::vector<ORXFrmWindow*> list;
+  for (const ORXSp<ORXFrmWindow>& sp : _windows)
+    list.push_back(sp.get());
+  return list;
 }
 
 void ORXFrmLayout::RemoveWindow(ORXFrmWindow* pWindow) {

@@ -5,6 +5,8 @@
 #include "ORXHost/ORXHostServices.h"
 #include "ORXHost/ORXHostSession.h"
 #include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXHostWindows.h"
+#include "ORXVisualization/ORXVisManager.h"
 
 #include <cstdio>
 
@@ -13,15 +15,15 @@ ORXHostFrame& ORXHostFrame::Get() {
   return frame;
 }
 
-void ORXHostFrame::QueueDelayedDestruction(ORXCommand* pCommand) { _delayed.push_back(pCommand); }
+void ORXHostFrame::QueueDelayedDestruction(ORXComponent* pObject) { _delayed.push_back(pObject); }
 
 std::size_t ORXHostFrame::ProcessDelayedDestructions() {
   std::size_t count = 0;
   // A destruction may request others: run until none is left.
   while (!_delayed.empty()) {
-    std::vector<ORXCommand*> batch;
+    std::vector<ORXComponent*> batch;
     batch.swap(_delayed);
-    for (ORXCommand* p : batch)
+    for (ORXComponent* p : batch)
       p->Release();
     count += batch.size();
   }
@@ -70,6 +72,8 @@ void ORXHostFrame::Reset() {
   UnshowAll();
   ProcessDelayedDestructions();
   if (ORXISO* pISO = _spEditor ? _spEditor->GetISO() : nullptr) pISO->Empty();
+  ORXHostWindows::Get().Reset();
+  ORXVisManager::Reset();
   _spEditor.reset();
   _spLayout.reset();
   ProcessDelayedDestructions();

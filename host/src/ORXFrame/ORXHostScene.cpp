@@ -5,7 +5,7 @@ ORXHostScene::ORXHostScene()
     : _spProduct(ORXMake<ORXHostProduct>("Product")),
       _spCameras(ORXMake<ORXHostContainer>("ORXCameraContainer", "Cameras")),
       _spLayout(ORXMake<ORXFrmLayout>()), _spWindow(ORXMake<ORXFrmWindow>("Main window")),
-      _spViewer(ORXMake<ORXViewer>()), _spEnvironment(ORXMake<ORXHostEnvironment>()),
+      _spViewer(ORXMake<ORX3DViewer>()), _spEnvironment(ORXMake<ORXHostEnvironment>()),
       _spEditor(ORXMake<ORXFrmEditor>()) {
   _spViewer->SetEnvironment(_spEnvironment.get());
   _spViewer->SetPicker([pProduct = _spProduct.get()](const ORXMathPoint& start,
@@ -14,6 +14,7 @@ ORXHostScene::ORXHostScene()
     return pProduct->Intersect(start, direction, distance);
   });
   _spWindow->SetViewer(_spViewer.get());
+  _spWindow->SetEditor(_spEditor.get());
   _spLayout->AddWindow(_spWindow.get());
   ORXHostFrame::Get().SetCurrentLayout(_spLayout.get());
   ORXHostFrame::Get().SetCurrentEditor(_spEditor.get());
@@ -36,6 +37,7 @@ ORXHostScene::~ORXHostScene() {
   _cameras.clear();
   frame.Reset();
   _spWindow->SetViewer(nullptr);
+  _spWindow->SetEditor(nullptr);
   _spViewer->SetEnvironment(nullptr);
   _spViewer->SetPicker(nullptr);
 }

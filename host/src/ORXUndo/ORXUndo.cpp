@@ -128,9 +128,7 @@ void ORXHostUndo::Restore(const Snapshot& snapshot) {
           ORXMakeAs<ORXNotification, ORXModify>(pCamera, ORXBaseUnknown::IID, 1);
       if (ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(pCamera))
         spEvents->Dispatch(spModify.get());
-      ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-      if (ORXCallbackManager* pManager = pLayout ? pLayout->GetCallbackManager() : nullptr)
-        pManager->DispatchCallbacks(ORXCamEvents::CAMERA_MOVED, nullptr, pCamera);
+      spCamera->AnnounceMoved();
     });
   }
 }

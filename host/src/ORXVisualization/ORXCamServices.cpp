@@ -83,7 +83,11 @@ void ORXCamServices::UpdateCameraFromViewpoint(ORXI3DCamera* pCamera, ORXViewpoi
   ORXHostServices::Get().Enter("ORXCamServices::UpdateCameraFromViewpoint", NameOf(pCamera));
   ORXSp<ORXIFeatCamera> spFeat = ORXQuery<ORXIFeatCamera>(pCamera);
   ORX3DViewpoint* p3D = As3D(pViewpoint);
-  if (spFeat && p3D) TakeViewpoint(*spFeat, *p3D);
+  if (!spFeat || !p3D) return;
+  TakeViewpoint(*spFeat, *p3D);
+  // The host's cameras say when they were moved.
+  if (auto* pHost = dynamic_cast<ORXHostCamera*>(spFeat->GetImpl(0)->GetComponent()))
+    pHost->AnnounceMoved();
 }
 
 void ORXCamViewsToolsPanels::ApplyCameraToViewer(ORXICamera* pCamera, ORXViewer* pViewer) {

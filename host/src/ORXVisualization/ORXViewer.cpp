@@ -2,6 +2,7 @@
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXFrame.h"
 #include "ORXHost/ORXHostServices.h"
+#include "ORXVisualization/ORX3DLightSourceRep.h"
 #include "ORXVisualization/ORXRbaUIServices.h"
 
 #include <algorithm>
@@ -153,6 +154,27 @@ void ORXPickPathList::GetPickPathRange(ORXPickPath** ppFirst, int& count) {
   count = static_cast<int>(_paths.size());
 }
 
+// ORXSupport
+
+int ORXSupport::IsClipped(const float*& pPoints, const float*& pNormals, int& mode) const {
+  pPoints = _clippingPoints.data();
+  pNormals = _clippingNormals.data();
+  mode = _clippingMode;
+  return static_cast<int>(_clippingPoints.size() / 3);
+}
+
+void ORXSupport::SetClippingPlanes(int count, const float* pPoints, const float* pNormals,
+                                   int mode) {
+  const std::size_t n = pPoints && pNormals && count > 0 ? static_cast<std::size_t>(count) * 3 : 0;
+  _clippingPoints.assign(pPoints, pPoints + n);
+  _clippingNormals.assign(pNormals, pNormals + n);
+  _clippingMode = mode;
+}
+
+void ORXVizViewer::SetInfiniteEnvironment(ORXICamInfinitEnvironment* pEnvironment) {
+  _viewer.SetEnvironment(pEnvironment);
+}
+
 // ORXViewer
 
 ORXViewer::ORXViewer()
@@ -161,7 +183,56 @@ ORXViewer::ORXViewer()
   _support.SetSize(_width, _height);
 }
 
-ORXViewer::~ORXViewer() { _spManager->DispatchCallbacks(VIEWER_DESTROYED, nullptr, nullptr); }
+ORXViewer::~ORXViewer() {
+  _spManager->DispatchCallbacks(VIEWER_DESTROYED, nullptr, nullptr);
+  SetLightSourceReps(nullptr, nullptr);
+}
+
+int ORXViewer::ViewMode(int mode) const {
+  auto it = _viewModes.find(mode);
+  return it == _viewModes.end() ? 0 : it->second;
+}
+
+void ORXViewer::SetViewMode(int mode, int state) { _viewModes[mode] = state; }
+
+void ORXViewer::GetBackgroundColor(float& red, float& green, float& blue) const {
+  red = _background[0];
+  green = _background[1];
+  blue = _background[2];
+}
+
+void ORXViewer::SetBackgroundColor(float red, float green, float blue, int option) {
+  _background[0] = std::clamp(red, 0.f, 1.f);
+  _background[1] = std::clamp(green, 0.f, 1.f);
+  _background[2] = std::clamp(blue, 0.f, 1.f);
+  _backgroundOption = option;
+}
+
+void ORXViewer::GetGlobalAmbientLight(float& red, float& green, float& blue) const {
+  red = _ambientLight[0];
+  green = _ambientLight[1];
+  blue = _ambientLight[2];
+}
+
+void ORXViewer::SetGlobalAmbientLight(float red, float green, float blue) {
+  _ambientLight[0] = std::clamp(red, 0.f, 1.f);
+  _ambientLight[1] = std::clamp(green, 0.f, 1.f);
+  _ambientLight[2] = std::clamp(blue, 0.f, 1.f);
+}
+
+void ORXViewer::GetLightSourceReps(ORX3DLightSourceRep*& pFirst,
+                                   ORX3DLightSourceRep*& pSecond) const {
+  pFirst = _pLights[0];
+  pSecond = _pLights[1];
+}
+
+void ORXViewer::SetLightSourceReps(ORX3DLightSourceRep* pFirst, ORX3DLightSourceRep* pSecond) {
+  ORX3DLightSourceRep* given[2] = {pFirst, pSecond};
+  for (int i = 0; i < 2; ++i) {
+    if (_pLights[i] && _pLights[i] != given[0] && _pLights[i] != given[1]) _pLights[i]->Destroy();
+    _pLights[i] = given[i];
+  }
+}
 
 void ORXViewer::GetGraphicSize(float& width, float& height) const {
   width = _width;

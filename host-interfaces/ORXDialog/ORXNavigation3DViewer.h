@@ -1,0 +1,24 @@
+// A 3D viewer in a dialog: a drawing area of a given size in pixels showing a 3D viewer of its own
+// (viewpoints, view modes, lights, environment, clipping), in which the user navigates.
+#pragma once
+
+#include "ORXDialog/ORXDialog.h"
+#include "ORXVisualization/ORX3DViewer.h"
+
+class ORX_HOST_API ORXNavigation3DViewer : public ORXImplements<ORXNavigation3DViewer, ORXDialog> {
+public:
+  static constexpr ORXClassInfo Info{"ORXNavigation3DViewer", 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXDialog;
+
+  // width x height pixels (the viewer's graphic size); the last argument is kept as given.
+  ORXNavigation3DViewer(ORXDialog* pParent, const char* name, unsigned long style, int width,
+                        int height, int option);
+  // The viewer shown, held while the control lives.
+  ORX3DViewer* GetViewer() const { return _spViewer.get(); }
+
+protected:
+  ~ORXNavigation3DViewer() override;
+
+private:
+  ORXSp<ORX3DViewer> _spViewer;
+};

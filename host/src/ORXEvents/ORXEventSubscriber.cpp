@@ -1,0 +1,3 @@
+#include "ORXEvents/ORXEventSubscriber.h"
+
+ORXEventSubscriber::~ORXEventSubscriber() = default;
