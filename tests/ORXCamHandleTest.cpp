@@ -5,6 +5,7 @@
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXHost/ORXHostApplication.h"
 #include "ORXHost/ORXHostCommands.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostManipulation.h"
 #include "ORXHost/ORXHostSession.h"
 #include "ORXHost/ORXHostUndo.h"
@@ -420,6 +421,47 @@ TEST_F(ORXCamHandleTest, WithoutEditorOrLayoutTheHandlesStillWork) {
     EXPECT_EQ(Scene().Layout().GetCallbackManager()->CountCallbacks(ORXCamEvents::CAMERA_MOVED),
               0u);
   }
+}
+
+// A host abort while the handles are made leaves nothing: no symbol rep, no point in the editor's
+// set, no point calling the handle command that never was. The next preparation makes them.
+TEST_F(ORXCamHandleTest, HostAbortWhileTheHandlesAreMadeLeavesNothingBehind) {
+  const ORXHostAbortCase cases[] = {
+      {"the origin point's first symbol group", "ORX3DFixedSizeNodeGroupRep::CreateRep", 1},
+      {"the target point's last symbol group", "ORX3DFixedSizeNodeGroupRep::CreateRep", 6},
+      {"the origin point into the editor's set", "ORXISO::AddObject", 1},
+      {"the target point into the editor's set", "ORXISO::AddObject", 2},
+      {"following the camera's moves", "ORXCallbackManager::AddCallback", 1},
+  };
+  ORXHostCamera* pCamera = Scene().AddCamera(LookingAlongY());
+  // The compass and the camera's move extension are there before the first case.
+  ASSERT_EQ(Prepare(pCamera), S_OK);
+  ReleaseHandles(pCamera);
+  ORXHostFaults& faults = ORXHostFaults::Get();
+  faults.StartTracking();
+  for (const ORXHostAbortCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long reps = ORXRep::LiveCount();
+    const long components = ORXLiveComponentCount();
+    faults.ThrowAtPoint(c.point, c.occurrence);
+    EXPECT_EQ(Prepare(pCamera), E_FAIL);
+    EXPECT_TRUE(faults.HasThrown());
+    faults.Disarm();
+    EXPECT_EQ(CameraHandle(), nullptr);
+    EXPECT_TRUE(Scene().Editor().GetISO()->GetObjects().empty());
+    EXPECT_EQ(Scene().Layout().GetCallbackManager()->CountCallbacks(ORXCamEvents::CAMERA_MOVED),
+              0u);
+    EXPECT_EQ(faults.GetLeftBehind(), std::vector<std::string>{});
+    EXPECT_EQ(ORXHostCommands::GetUnmatchedRemovals(), 0);
+    EXPECT_EQ(ORXRep::LiveCount(), reps);
+    EXPECT_EQ(ORXLiveComponentCount(), components);
+
+    ASSERT_EQ(Prepare(pCamera), S_OK);
+    EXPECT_EQ(Scene().Editor().GetISO()->GetObjects().size(), 2u);
+    ReleaseHandles(pCamera);
+    faults.ClearLeftBehind();
+  }
+  faults.StopTracking();
 }
 
 // What was registered is removed, whatever the camera's mode became; a point that outlives the

@@ -3,6 +3,7 @@
 // the cameras container's (its cameras' reps gathered, show and hide passed on).
 #include "ORXCamSymbolTest.h"
 
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostVisProperties.h"
 #include "ORXVisualization/ORXIVisProperties.h"
 
@@ -369,6 +370,41 @@ TEST_F(ORXCamVisuTest, ContainerGathersItsCamerasRepsInOrder) {
   std::optional<ORXSimpleSymbolParts> simple = ReadSimpleSymbol(children[1]);
   ASSERT_TRUE(simple);
   EXPECT_TRUE(PointsNear(simple->pGroup->GetAnchor(), d.origin, 1e-3));
+}
+
+// A host abort while a symbol or the container's group is being made leaves no rep: the pyramid
+// made before its fixed-size group; the container's group, with the symbols already gathered in
+// it, whose cameras let them go as when the host drops the group. The next showing builds all.
+TEST_F(ORXCamVisuTest, HostAbortWhileTheRepsAreMadeLeavesNoRep) {
+  const ORXHostAbortCase cases[] = {
+      {"the first camera's fixed-size group", "ORX3DFixedSizeNodeGroupRep::CreateRep", 1},
+      {"the second camera's fixed-size group", "ORX3DFixedSizeNodeGroupRep::CreateRep", 2},
+      {"the second camera's root", "ORX3DBagRep::CreateRep", 3},
+      {"asking the second camera for its visualization",
+       "ORXHostObject::QueryInterface(ORXI3DGeoVisu)", 2},
+  };
+  Scene().AddCamera(Camera("A", 0));
+  ORXCameraState b = Camera("B", 0);
+  b.origin = {500, -1000, 0};
+  Scene().AddCamera(b);
+  for (const ORXHostAbortCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long reps = ORXRep::LiveCount();
+    ORXHostFaults::Get().ThrowAtPoint(c.point, c.occurrence);
+    EXPECT_EQ(Scene().ShowCameras(), nullptr);
+    EXPECT_TRUE(ORXHostFaults::Get().HasThrown());
+    ORXHostFaults::Get().Disarm();
+    EXPECT_EQ(ORXRep::LiveCount(), reps);
+
+    ORXRep* pBag = Scene().ShowCameras();
+    ASSERT_NE(pBag, nullptr);
+    const std::vector<ORXRep*> roots = Children(pBag);
+    ASSERT_EQ(roots.size(), 2u);
+    for (ORXRep* pRoot : roots)
+      EXPECT_TRUE(ReadSimpleSymbol(pRoot));
+    ORXHostFrame::Get().UnshowAll();
+    EXPECT_EQ(ORXRep::LiveCount(), reps);
+  }
 }
 
 // Hiding or showing the container sends one show notification to each camera that takes model

@@ -42,6 +42,14 @@ private:
 #define ORX_REQUIRE_NO_ACTIVE_CAMERA_UNSET()                                                       \
   if (std::getenv("ORXRdgNoActiveCamera")) GTEST_SKIP() << "runs without ORXRdgNoActiveCamera"
 
+// A host call that ends the request, for the tables of focused tests: the fault point, named as
+// ORXHostFaults names it, and which of its calls.
+struct ORXHostAbortCase {
+  const char* name;
+  const char* point;
+  int occurrence;
+};
+
 // The interface I of a host object, as the dictionary answers it.
 template <class I, class T> ORXSp<I> Ask(T* pObject) {
   return ORXQuery<I>(static_cast<ORXComponent*>(pObject));

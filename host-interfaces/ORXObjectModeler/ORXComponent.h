@@ -90,11 +90,10 @@ protected:
 
 // The interface I of a new component T, owning the creation reference; null when allocation fails.
 template <class I, class T, class... Args> ORXSp<I> ORXMakeAs(Args&&... args) {
-  T* p = new (std::nothrow) T(std::forward<Args>(args)...);
-  if (!p) return {};
-  ORXSp<I> sp = ORXQuery<I>(static_cast<ORXComponent*>(p));
-  p->Release();
-  return sp;
+  // The creation reference is held first, so that it goes also when the query ends the request.
+  ORXSp<T> spNew = ORXSp<T>::Attach(new (std::nothrow) T(std::forward<Args>(args)...));
+  if (!spNew) return {};
+  return ORXQuery<I>(static_cast<ORXComponent*>(spNew.get()));
 }
 template <class T, class... Args> ORXSp<T> ORXMake(Args&&... args) {
   return ORXSp<T>::Attach(new (std::nothrow) T(std::forward<Args>(args)...));

@@ -1,5 +1,7 @@
 #include "ORX3DCamPointHandle.h"
 
+#include "ORXCamOwnedRep.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,10 +9,12 @@ namespace {
 // The symbol's primitive in a custom rep of its own (no controller: picks answer for the
 // sub-handle), inside a new fixed-size group.
 ORX3DFixedSizeNodeGroupRep* SymbolGroup(ORX3DGP* pPrimitive, ORX3DCustomRep*& rpSymbol) {
-  rpSymbol = ORX3DCustomRep::CreateRep(pPrimitive, ORX3DCamPointHandle::SymbolAttributes());
-  rpSymbol->SetControllerId(nullptr);
+  ORXCamOwnedRep<ORX3DCustomRep> spSymbol(
+      ORX3DCustomRep::CreateRep(pPrimitive, ORX3DCamPointHandle::SymbolAttributes()));
+  spSymbol->SetControllerId(nullptr);
   ORX3DFixedSizeNodeGroupRep* pGroup = ORX3DFixedSizeNodeGroupRep::CreateRep();
-  pGroup->AddChild(rpSymbol);
+  rpSymbol = spSymbol.get();
+  pGroup->AddChild(spSymbol.release());
   return pGroup;
 }
 

@@ -4,17 +4,34 @@
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXVisualization/ORXIVisProperties.h"
 
+#include <utility>
+#include <vector>
+
 ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
   ORXSp<ORXIContainer> spContainer = ORXQuery<ORXIContainer>(static_cast<ORXComponent*>(this));
   if (!spContainer) return nullptr;
-  ORX3DBagRep* pBag = ORX3DBagRep::CreateRep();
+  // A group that a host abort ends before it is handed over goes with the abort, and with it the
+  // symbols gathered so far: their cameras let them go first, as when the host drops the group.
+  struct FreshBagGuard {
+    ORX3DBagRep* pBag;
+    std::vector<ORXSp<ORXI3DGeoVisu>> gathered;
+    ~FreshBagGuard() {
+      if (!pBag) return;
+      for (ORXSp<ORXI3DGeoVisu>& spVisu : gathered)
+        spVisu->UnreferenceRep();
+      pBag->Destroy();
+    }
+  } guard{ORX3DBagRep::CreateRep(), {}};
   for (ORXSp<ORXBaseUnknown>& spMember : spContainer->ListMembers(ORXI3DGeoVisu::ClassName)) {
     ORXSp<ORXI3DGeoVisu> spVisu = spMember.Query<ORXI3DGeoVisu>();
     spMember.reset();
     if (!spVisu) continue;
-    if (ORXRep* pRep = spVisu->BuildRep()) pBag->AddChild(pRep);
+    if (ORXRep* pRep = spVisu->BuildRep()) {
+      guard.gathered.push_back(spVisu);
+      guard.pBag->AddChild(pRep);
+    }
   }
-  return pBag;
+  return std::exchange(guard.pBag, nullptr);
 }
 
 int ORXCamCont3DGeoVisu::ModifyRep(ORXNotification* pNotification) {

@@ -30,12 +30,25 @@ ORXUndoRequest* NewUndoRequest(const ORXUnicodeString& title) {
 } // namespace
 
 ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nullptr) {
+  // A host abort before the end leaves no point in the editor's set calling a command that never
+  // was, and no subscription: what the destructor undoes is undone.
+  struct ConstructionGuard {
+    ORXCamHandle& handle;
+    bool constructed = false;
+    ~ConstructionGuard() {
+      if (!constructed) handle.Withdraw();
+    }
+  } guard{*this};
+
   if (pCamera) _spCamera = ORXQuery<ORXI3DCamera>(pCamera);
   _pOriginHandle = new (std::nothrow) ORX3DCamPointHandle(this, "originHandle");
   _pTargetHandle = new (std::nothrow) ORX3DCamPointHandle(this, "targetHandle");
   UpdateHandles();
 
-  if (_pOriginHandle) Listen(_pOriginHandle, 0, true);
+  if (_pOriginHandle) {
+    Listen(_pOriginHandle, 0, true);
+    _originListened = true;
+  }
   if (_pTargetHandle && CameraMode() != 1) {
     Listen(_pTargetHandle, 1, true);
     _targetListened = true;
@@ -50,11 +63,15 @@ ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nul
 
   _spCallbackManager = ORXSp<ORXCallbackManager>(ORXCamCurrent::LayoutCallbackManager());
   if (_spCallbackManager) Subscribe();
+  guard.constructed = true;
 }
 
-ORXCamHandle::~ORXCamHandle() {
-  if (_pOriginHandle) Listen(_pOriginHandle, 0, false);
+ORXCamHandle::~ORXCamHandle() { Withdraw(); }
+
+void ORXCamHandle::Withdraw() {
+  if (_pOriginHandle && _originListened) Listen(_pOriginHandle, 0, false);
   if (_pTargetHandle && _targetListened) Listen(_pTargetHandle, 1, false);
+  _originListened = _targetListened = false;
 
   // Without a set the points stay children of this command and go with it.
   if (_spHandleSet) {

@@ -38,6 +38,9 @@ private:
   void Listen(ORX3DCamPointHandle* pHandle, int k, bool listen);
   void Subscribe();
   void Unsubscribe();
+  // What the destructor undoes: the points stop calling this command and leave the editor's set,
+  // and the subscription ends.
+  void Withdraw();
 
   void UpdateHandles();
   void OnPreactivate(ORXCommand* pSender, ORXNotification* pNotification, int k);
@@ -53,8 +56,10 @@ private:
   ORXSp<ORXISO> _spHandleSet;
   ORX3DCamPointHandle* _pOriginHandle = nullptr;
   ORX3DCamPointHandle* _pTargetHandle = nullptr;
-  // Whether the target point got the callbacks: a camera in mode 1 at construction has no target
-  // drag, and its mode may change before destruction.
+  // Whether each point got all its callbacks: a camera in mode 1 at construction has no target
+  // drag, its mode may change before destruction, and a host abort may end the construction
+  // before (the points then go with this command, their registrations with them).
+  bool _originListened = false;
   bool _targetListened = false;
   ORXMathAxis _startPositions[2];
   ORXMathTransformation _dragTransformations[2];

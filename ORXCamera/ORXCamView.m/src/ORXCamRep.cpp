@@ -1,5 +1,6 @@
 #include "ORXCamRep.h"
 
+#include "ORXCamOwnedRep.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXCameraModel/ORXICamServices.h"
 #include "ORXCameraModel/ORXIMovable.h"
@@ -35,12 +36,12 @@ ORXRep* BuildPyramid(const ORXMathPoint& apex, const ORXMathDirection& sight,
                                    base - right * a - up * b, base + right * a - up * b};
 
   const ORXGraphicAttributeSet attributes{{0xFD040410u, 0x000000FFu}};
-  ORX3DCustomRep* pCustom = ORX3DCustomRep::CreateRep();
+  ORXCamOwnedRep<ORX3DCustomRep> spCustom(ORX3DCustomRep::CreateRep());
   const ORXMathPointf o = ToFloat(apex);
   for (const ORXMathPoint& corner : corners) {
     const ORXMathPointf c = ToFloat(corner);
     const float edge[6] = {o.x, o.y, o.z, c.x, c.y, c.z};
-    pCustom->Add(new ORX3DLineGP(edge, 2, 1, 0), attributes);
+    spCustom->Add(new ORX3DLineGP(edge, 2, 1, 0), attributes);
   }
   float loop[12];
   for (int i = 0; i < 4; ++i) {
@@ -49,11 +50,11 @@ ORXRep* BuildPyramid(const ORXMathPoint& apex, const ORXMathDirection& sight,
     loop[3 * i + 1] = c.y;
     loop[3 * i + 2] = c.z;
   }
-  pCustom->Add(new ORX3DLineGP(loop, 4, 1, 2), attributes);
-  pCustom->SetBoundingSphere(o, radius);
+  spCustom->Add(new ORX3DLineGP(loop, 4, 1, 2), attributes);
+  spCustom->SetBoundingSphere(o, radius);
 
   ORX3DFixedSizeNodeGroupRep* pGroup = ORX3DFixedSizeNodeGroupRep::CreateRep(o);
-  pGroup->AddChild(pCustom);
+  pGroup->AddChild(spCustom.release());
   return pGroup;
 }
 

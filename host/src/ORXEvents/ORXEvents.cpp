@@ -1,5 +1,6 @@
 #include "ORXEvents/ORXCallbackManager.h"
 #include "ORXHost/ORXHostCallEach.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostObject.h"
 #include "ORXHost/ORXHostRecorder.h"
 #include "ORXVisualization/ORXViewer.h"
@@ -18,21 +19,27 @@ ORXModifyShowAttribut::ORXModifyShowAttribut(ORXBaseUnknown* pObject, int show, 
 ORXModifyShowAttribut::~ORXModifyShowAttribut() = default;
 
 ORXCallbackManager::ORXCallbackManager() = default;
-ORXCallbackManager::~ORXCallbackManager() = default;
+ORXCallbackManager::~ORXCallbackManager() {
+  if (ORXHostFaults::IsActive()) ORXHostFaults::Get().OnManagerEnded(this);
+}
 
 int ORXCallbackManager::AddCallback(const char* event, ORXCallback callback, void* pData,
                                     ORXBaseUnknown* pSubscriber) {
+  ORXHostFaults::Point("ORXCallbackManager::AddCallback");
   const int id = _nextId++;
   _subscriptions.push_back({id, event, std::move(callback), pData, pSubscriber});
+  if (ORXHostFaults::IsActive()) ORXHostFaults::Get().OnSubscribed(this, id, event, pSubscriber);
   return id;
 }
 
 void ORXCallbackManager::RemoveCallback(int id) {
+  if (ORXHostFaults::IsActive()) ORXHostFaults::Get().OnUnsubscribed(this, id);
   std::erase_if(_subscriptions, [id](const Subscription& s) { return s.id == id; });
 }
 
 void ORXCallbackManager::DispatchCallbacks(const char* event, ORXNotification* pNotification,
                                            void* pData) {
+  ORXHostFaults::Point("ORXCallbackManager::DispatchCallbacks");
   ORXHostRecorder::Get().events.push_back(
       {event, pNotification ? pNotification->IsA() : "", pData});
   ORXSp<ORXCallbackManager> spKeep(this);

@@ -1,6 +1,7 @@
 #include "ORXFrame/ORXCommand.h"
 #include "ORXHost/ORXHostCallEach.h"
 #include "ORXHost/ORXHostCommands.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXHost/ORXHostRecorder.h"
 
@@ -50,6 +51,12 @@ ORXCommand::~ORXCommand() {
   }
   std::erase_if(Registrations().registrations,
                 [this](const Registration& r) { return r.pSender == this; });
+  if (ORXHostFaults::IsActive())
+    for (const Registration& r : Registrations().registrations)
+      if (r.pListener == this)
+        ORXHostFaults::Get().OnLeftBehind(std::string(r.pNotification->IsA()) +
+                                          " registration on " + r.pSender->IsA() + " " +
+                                          r.pSender->GetName() + " of an ended listener");
 }
 
 ORXCommand* ORXCommand::FindChild(std::string_view name) const {
@@ -79,6 +86,7 @@ void ORXCommand::RequestDelayedDestruction() {
 
 void ORXCommand::AddAnalyseNotificationCB(ORXCommand* pSender, ORXNotification* pNotification,
                                           ORXNotificationCallback callback, void* pClientData) {
+  ORXHostFaults::Point("ORXCommand::AddAnalyseNotificationCB");
   if (!pSender || !pNotification || !callback) return;
   Registry& registry = Registrations();
   registry.registrations.push_back(

@@ -1,4 +1,5 @@
 #include "ORXFrame/ORXFrame.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostFrame.h"
 
 #include <algorithm>
@@ -79,6 +80,7 @@ ORXFrmEditor* ORXFrmEditor::GetCurrentEditor() { return ORXHostFrame::Get().GetC
 ORXFrmEditor::ORXFrmEditor() : _spCSO(ORXMake<ORXCSO>()), _spISO(ORXMake<ORXISO>()) {}
 
 void ORXISO::AddObject(ORXBaseUnknown* pObject) {
+  ORXHostFaults::Point("ORXISO::AddObject");
   if (pObject && !Contains(pObject)) _objects.emplace_back(pObject);
 }
 

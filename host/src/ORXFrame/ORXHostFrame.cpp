@@ -2,6 +2,7 @@
 #include "ORXCameraModel/ORXIContainer.h"
 #include "ORXHost/ORXHostApplication.h"
 #include "ORXHost/ORXHostCommands.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostServices.h"
 #include "ORXHost/ORXHostSession.h"
 #include "ORXHost/ORXHostUndo.h"
@@ -82,4 +83,5 @@ void ORXHostFrame::Reset() {
   ORXHostSession::Get().Reset();
   ORXHostApplication::Get().Reset();
   ORXHostCommands::Reset();
+  ORXHostFaults::Get().Disarm();
 }

@@ -1,5 +1,6 @@
 #include "ORXHost/ORXHostObject.h"
 #include "ORXHost/ORXDictionary.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostRecorder.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
@@ -21,6 +22,8 @@ ORXHostObject::~ORXHostObject() = default;
 HRESULT ORXHostObject::QueryInterface(const ORXIID& iid, void** ppv) {
   if (!ppv) return E_FAIL;
   *ppv = nullptr;
+  if (ORXHostFaults::IsActive() && ORXHostFaults::Get().OnObjectQuery(*this, iid))
+    return E_NOINTERFACE;
   if (_withheld.contains(iid.value)) return E_NOINTERFACE;
   if (void* p = FindInterface(iid)) {
     AddRef();
@@ -60,6 +63,7 @@ ORXBaseUnknown* ORXHostObject::FindKeptInterface(const ORXIID& iid) const {
 }
 
 void ORXHostObject::Dispatch(ORXNotification* pNotification) {
+  ORXHostFaults::Point("ORXHostObject::Dispatch");
   if (!pNotification) return;
   ORXRecordedModelEvent record{_name, pNotification->IsA(), "", "", 0};
   if (auto* pModify = dynamic_cast<ORXModify*>(pNotification->GetComponent())) {

@@ -1,3 +1,4 @@
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXHost/ORXHostRecorder.h"
 #include "ORXObjectModeler/ORXComponent.h"
@@ -76,7 +77,10 @@ void ORXNullHandleAssert(const char* interfaceName) {
 // ORXComponent
 
 ORXComponent::ORXComponent(ORXBaseUnknown* pBound) : _spBound(pBound) { ++liveComponents; }
-ORXComponent::~ORXComponent() { --liveComponents; }
+ORXComponent::~ORXComponent() {
+  --liveComponents;
+  if (ORXHostFaults::IsActive()) ORXHostFaults::Get().OnComponentEnded(this);
+}
 
 const ORXMetaClass* ORXComponent::MetaObject() {
   static const ORXMetaClass* pMeta = [] {
@@ -98,13 +102,15 @@ void* ORXComponent::FindInterface(const ORXIID& iid) {
 
 HRESULT ORXComponent::QueryInterface(const ORXIID& iid, void** ppv) {
   if (!ppv) return E_FAIL;
-  *ppv = FindInterface(iid);
-  if (*ppv) {
-    AddRef();
-    return S_OK;
-  }
-  if (_spBound) return _spBound->QueryInterface(iid, ppv);
-  return E_NOINTERFACE;
+  *ppv = nullptr;
+  void* p = FindInterface(iid);
+  // A query passed on to the bound object is counted there.
+  if (!p && _spBound) return _spBound->QueryInterface(iid, ppv);
+  ORXHostFaults::QueryPoint("ORXComponent::QueryInterface", iid);
+  if (!p) return E_NOINTERFACE;
+  AddRef();
+  *ppv = p;
+  return S_OK;
 }
 
 std::uint32_t ORXComponent::AddRef() { return ++_refs; }

@@ -1,4 +1,5 @@
 #include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostRecorder.h"
 #include "ORXObjectModeler/ORXHostAbort.h"
 
@@ -15,6 +16,7 @@ void ORXHostServices::Enter(const std::string& service, const std::string& argum
     _throwAt.clear();
     throw ORXHostAbort();
   }
+  ORXHostFaults::ServicePoint(service);
 }
 
 void ORXHostServices::Reset() { *this = ORXHostServices(); }

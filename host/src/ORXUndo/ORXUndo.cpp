@@ -1,5 +1,6 @@
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXFrame/ORXFrame.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXHost/ORXHostUndo.h"
 
@@ -148,6 +149,7 @@ ORXUndoRequest::~ORXUndoRequest() = default;
 
 ORXUndoRequest* ORXUndoRequest::Create(const ORXUnicodeString& title,
                                        ORXUndoRedoContext* pContext) {
+  ORXHostFaults::Point("ORXUndoRequest::Create");
   ORXHostUndo& undo = ORXHostUndo::Get();
   if (undo.RefusesRequests()) return nullptr;
   auto* pRequest = new (std::nothrow) ORXUndoRequest(title, pContext);
@@ -163,7 +165,10 @@ ORXStateUndoRequest* ORXStateUndoRequest::Create(const ORXUnicodeString& title) 
   return pRequest;
 }
 
-int ORXAfrNewTransaction(const ORXString& name) { return ORXHostUndo::Get().NewTransaction(name); }
+int ORXAfrNewTransaction(const ORXString& name) {
+  ORXHostFaults::Point("ORXAfrNewTransaction");
+  return ORXHostUndo::Get().NewTransaction(name);
+}
 
 int ORXAfrGetCurrentTransactionSet() { return ORXHostUndo::Get().GetCurrentTransactionSet(); }
 

@@ -1,5 +1,7 @@
 #include "ORXVisualization/ORXRep.h"
 
+#include "ORXHost/ORXHostFaults.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -18,7 +20,10 @@ void ORXRep::SetColor(int red, int green, int blue, int alpha) {
   _hasColor = true;
 }
 
-ORX3DBagRep* ORX3DBagRep::CreateRep() { return new ORX3DBagRep(); }
+ORX3DBagRep* ORX3DBagRep::CreateRep() {
+  ORXHostFaults::Point("ORX3DBagRep::CreateRep");
+  return new ORX3DBagRep();
+}
 
 ORX3DBagRep::~ORX3DBagRep() {
   for (ORXRep* p : _children)
@@ -37,14 +42,19 @@ void ORX3DBagRep::RemoveChild(ORXRep* pChild) {
 void ORX3DBagRep::SetToUpdate(int) { ++_updates; }
 
 ORX3DFixedSizeNodeGroupRep* ORX3DFixedSizeNodeGroupRep::CreateRep(const ORXMathPointf& anchor) {
+  ORXHostFaults::Point("ORX3DFixedSizeNodeGroupRep::CreateRep");
   return new ORX3DFixedSizeNodeGroupRep(anchor);
 }
 
 ORX3DPointRep* ORX3DPointRep::CreateRep(const ORXMathPointf& point, int symbol) {
+  ORXHostFaults::Point("ORX3DPointRep::CreateRep");
   return new ORX3DPointRep(point, symbol);
 }
 
-ORX3DLineRep* ORX3DLineRep::CreateRep() { return new ORX3DLineRep(); }
+ORX3DLineRep* ORX3DLineRep::CreateRep() {
+  ORXHostFaults::Point("ORX3DLineRep::CreateRep");
+  return new ORX3DLineRep();
+}
 
 ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
   for (int i = 0; pCoordinates && i < pointCount; ++i)
@@ -57,12 +67,17 @@ ORX3DLineGP::ORX3DLineGP(const float* pCoordinates, int pointCount, int type, in
 ORX3DMarkerGP::ORX3DMarkerGP(const float* pCoordinates, int pointCount, int symbol, int filled)
     : ORX3DGP(pCoordinates, pointCount), _symbol(symbol), _filled(filled) {}
 
-ORX3DCustomRep* ORX3DCustomRep::CreateRep() { return new ORX3DCustomRep(); }
+ORX3DCustomRep* ORX3DCustomRep::CreateRep() {
+  ORXHostFaults::Point("ORX3DCustomRep::CreateRep");
+  return new ORX3DCustomRep();
+}
 
 ORX3DCustomRep* ORX3DCustomRep::CreateRep(ORX3DGP* pPrimitive,
                                           const ORXGraphicAttributeSet& attributes) {
+  // The primitive is the host's from the call on, also when making the rep fails.
+  std::unique_ptr<ORX3DGP> spPrimitive(pPrimitive);
   ORX3DCustomRep* pRep = CreateRep();
-  if (pPrimitive) pRep->Add(pPrimitive, attributes);
+  if (spPrimitive) pRep->Add(spPrimitive.release(), attributes);
   return pRep;
 }
 

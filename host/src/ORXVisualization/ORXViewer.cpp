@@ -1,6 +1,7 @@
 #include "ORXVisualization/ORXViewer.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXFrame.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostServices.h"
 #include "ORXVisualization/ORX3DLightSourceRep.h"
 #include "ORXVisualization/ORXRbaUIServices.h"
@@ -19,6 +20,7 @@ void ORXViewpoint::EndUpdate(int notify) {
   if (_updateDepth > 0) --_updateDepth;
   if (_updateDepth == 0 && notify && _pending) {
     _pending = false;
+    const ORXHostFaults::Quiet quiet;
     _spManager->DispatchCallbacks(VIEWPOINT_MODIFIED, nullptr, nullptr);
   }
 }
