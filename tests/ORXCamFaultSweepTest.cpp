@@ -13,6 +13,7 @@
 #include "ORXCameraModel/ORXICamSettings.h"
 #include "ORXCameraModel/ORXICamViewerServices.h"
 #include "ORXCameraModel/ORXICamViewpointServices.h"
+#include "ORXCameraModel/ORXICamWindow.h"
 #include "ORXCameraModel/ORXICameraIconUpdateNotification.h"
 #include "ORXFrame/ORXIContextualMenu.h"
 #include "ORXFrame/ORXIEdit.h"
@@ -363,6 +364,12 @@ const ORXSweepRow rows[] = {
      [](ORXSweepStage&) { ORXHostUndo::Get().Undo(); }},
     {"camera handles: let go after the move", "ORXCamHandle",
      [](ORXSweepStage& s) { s.PrepareHandles(); }, [](ORXSweepStage& s) { s.ReleaseHandles(); }},
+    {"camera window: opened and closed", "ORXCamWindowCamera", Nothing,
+     [](ORXSweepStage& s) {
+       ORXSp<ORXICamWindow> spWindow = Ask<ORXICamWindow>(s.Cam1());
+       spWindow->OpenWindow();
+       spWindow->CloseWindow();
+     }},
 };
 
 // A current object made absent after the set-up.
@@ -422,11 +429,12 @@ void DeclareHostInterfaces() {
       ORXI3DCamera, ORXI3DCompassSnap, ORXI3DCustomHandle, ORXI3DCustomHandleManager, ORXI3DGeoVisu,
       ORXI3DMoveConfiguration, ORXICamAutoExposureSettings, ORXICamBloomSettings, ORXICamFeatCamera,
       ORXICamInfinitEnvironment, ORXICamMoveUpdate, ORXICamServices, ORXICamStateSelect,
-      ORXICamToneMappingSettings, ORXICamViewerServices, ORXICamViewpointServices, ORXICamera,
-      ORXICameraIconUpdateNotification, ORXIContainer, ORXIContextualMenu, ORXIContextualSubMenu,
-      ORXIEdit, ORXIFeatCamera, ORXIGraphNode, ORXIModelEvents, ORXIMovable, ORXINavigElement,
-      ORXINavigModify, ORXINavigateObject, ORXIPrdObject, ORXIPrdOccurrence, ORXISearchObject,
-      ORXISelectMove3D, ORXISelectShow, ORXISpecEvents, ORXIUSMWrapper, ORXIVisProperties>();
+      ORXICamToneMappingSettings, ORXICamViewerServices, ORXICamViewpointServices, ORXICamWindow,
+      ORXICamera, ORXICameraIconUpdateNotification, ORXIContainer, ORXIContextualMenu,
+      ORXIContextualSubMenu, ORXIEdit, ORXIFeatCamera, ORXIGraphNode, ORXIModelEvents, ORXIMovable,
+      ORXINavigElement, ORXINavigModify, ORXINavigateObject, ORXIPrdObject, ORXIPrdOccurrence,
+      ORXISearchObject, ORXISelectMove3D, ORXISelectShow, ORXISpecEvents, ORXIUSMWrapper,
+      ORXIVisProperties>();
 }
 
 ORXSweepOutcome RunOnce(const ORXSweepRow& row, const ORXSweepFault& fault, bool clean = false) {

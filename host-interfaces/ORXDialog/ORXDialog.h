@@ -18,6 +18,17 @@ inline constexpr unsigned long ORXDlgDisable = 16;
 
 class ORXDialog;
 
+// A child's cell in its parent's grid: the row and column it starts at, how many it spans, and a
+// justification the host keeps for the layout.
+struct ORXDlgGridConstraints {
+  int row = 0;
+  int column = 0;
+  int rowSpan = 1;
+  int columnSpan = 1;
+  int justification = 0;
+  friend bool operator==(const ORXDlgGridConstraints&, const ORXDlgGridConstraints&) = default;
+};
+
 // Controls attached on one tabulation. A horizontal tabulation is a row: its controls stand side
 // by side, in the order given. A vertical tabulation is a line across the rows: mode 1 puts the
 // controls' left side on it, mode 4 their right side, so that a control attached with mode 4
@@ -64,6 +75,10 @@ public:
                                std::initializer_list<ORXDialog*> controls);
   void SetVerticalAttachment(int tabulation, int mode, std::initializer_list<ORXDialog*> controls);
   const std::vector<ORXDlgAttachment>& GetAttachments() const { return _attachments; }
+  // This dialog's cell in its parent's grid; a dialog without one has none (HasGridConstraints).
+  void SetGridConstraints(const ORXDlgGridConstraints& constraints);
+  bool HasGridConstraints() const { return _hasGrid; }
+  const ORXDlgGridConstraints& GetGridConstraints() const { return _grid; }
 
 protected:
   ~ORXDialog() override;
@@ -78,6 +93,8 @@ private:
   bool _sensitive = true;
   bool _visible = true;
   bool _hasTitle = false;
+  bool _hasGrid = false;
+  ORXDlgGridConstraints _grid;
   ORXUnicodeString _title;
   std::vector<ORXDlgAttachment> _attachments;
 };
@@ -127,4 +144,42 @@ protected:
 
 private:
   ORXSp<ORXNotification> _spActivate;
+};
+
+// A separator line: its title is its caption.
+class ORX_HOST_API ORXDlgSeparator : public ORXImplements<ORXDlgSeparator, ORXDialog> {
+public:
+  static constexpr ORXClassInfo Info{"ORXDlgSeparator", 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXDialog;
+
+  ORXDlgSeparator(ORXDialog* pParent, const char* name, unsigned long style)
+      : ORXImplements(pParent, name, style) {}
+
+protected:
+  ~ORXDlgSeparator() override = default;
+};
+
+// Button states of check and radio buttons.
+inline constexpr unsigned long ORXDlgChecked = 0x40000;
+inline constexpr unsigned long ORXDlgUnchecked = 0x80000;
+
+// A check button showing its title. SetState with notify 1 sends its modify notification when
+// the state changes; so does the user's click (ORXHostDialog::Click), which toggles it.
+class ORX_HOST_API ORXDlgCheckButton : public ORXImplements<ORXDlgCheckButton, ORXDialog> {
+public:
+  static constexpr ORXClassInfo Info{"ORXDlgCheckButton", 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXDialog;
+
+  ORXDlgCheckButton(ORXDialog* pParent, const char* name, unsigned long style);
+  // ORXDlgChecked or ORXDlgUnchecked; another state leaves the button as it is.
+  void SetState(unsigned long state, int notify = 1);
+  unsigned long GetState() const { return _checked ? ORXDlgChecked : ORXDlgUnchecked; }
+  ORXNotification* GetChkBModifyNotification() const { return _spModify.get(); }
+
+protected:
+  ~ORXDlgCheckButton() override;
+
+private:
+  bool _checked = false;
+  ORXSp<ORXNotification> _spModify;
 };

@@ -12,3 +12,5 @@ using ORXDlgSliderModifyNotification = ORXNamedNotification<"ORXDlgSliderModifyN
 using ORXDlgPushBActivateNotification = ORXNamedNotification<"ORXDlgPushBActivateNotification">;
 // The user changed a spinner's value.
 using ORXDlgSpinnerModifyNotification = ORXNamedNotification<"ORXDlgSpinnerModifyNotification">;
+// A check button's state changed.
+using ORXDlgChkBModifyNotification = ORXNamedNotification<"ORXDlgChkBModifyNotification">;

@@ -57,6 +57,11 @@ void ORXDialog::Attach(bool horizontal, int tabulation, int mode,
   if (!attachment.controls.empty()) _attachments.push_back(std::move(attachment));
 }
 
+void ORXDialog::SetGridConstraints(const ORXDlgGridConstraints& constraints) {
+  _grid = constraints;
+  _hasGrid = true;
+}
+
 void ORXDialog::ChildLeft(ORXCommand* pChild) {
   for (ORXDlgAttachment& a : _attachments)
     std::erase_if(a.controls,
@@ -69,3 +74,17 @@ ORXDlgPushButton::ORXDlgPushButton(ORXDialog* pParent, const char* name, unsigne
       _spActivate(ORXMakeAs<ORXNotification, ORXDlgPushBActivateNotification>()) {}
 
 ORXDlgPushButton::~ORXDlgPushButton() = default;
+
+ORXDlgCheckButton::ORXDlgCheckButton(ORXDialog* pParent, const char* name, unsigned long style)
+    : ORXImplements(pParent, name, style),
+      _spModify(ORXMakeAs<ORXNotification, ORXDlgChkBModifyNotification>()) {}
+
+ORXDlgCheckButton::~ORXDlgCheckButton() = default;
+
+void ORXDlgCheckButton::SetState(unsigned long state, int notify) {
+  if (state != ORXDlgChecked && state != ORXDlgUnchecked) return;
+  const bool checked = state == ORXDlgChecked;
+  if (checked == _checked) return;
+  _checked = checked;
+  if (notify) SendNotification(_spModify.get());
+}

@@ -186,6 +186,8 @@ ORXViewer::ORXViewer()
 }
 
 ORXViewer::~ORXViewer() {
+  // A destructor cannot be aborted: the announcement is no fault point.
+  const ORXHostFaults::Quiet quiet;
   _spManager->DispatchCallbacks(VIEWER_DESTROYED, nullptr, nullptr);
   SetLightSourceReps(nullptr, nullptr);
 }
