@@ -84,6 +84,8 @@ protected:
   ~ORXDialog() override;
   // A child that leaves takes its attachments along.
   void ChildLeft(ORXCommand* pChild) override;
+  // The new child stands wherever the old one stood in the attachments.
+  void ReplaceInAttachments(ORXDialog* pNew, ORXDialog* pOld);
 
 private:
   void Attach(bool horizontal, int tabulation, int mode,
@@ -107,6 +109,8 @@ public:
 
   ORXDlgFrame(ORXDialog* pParent, const char* name, unsigned long style)
       : ORXImplements(pParent, name, style) {}
+  // The new control takes the old one's place in every attachment of this frame.
+  void ReplaceKeepAttachments(ORXDialog* pNew, ORXDialog* pOld);
   // The child fills the frame: it is attached to its four sides.
   void Attach4Sides(ORXDialog* pChild) {
     SetHorizontalAttachment(0, 1, {pChild});
@@ -181,5 +185,27 @@ protected:
 
 private:
   bool _checked = false;
+  ORXSp<ORXNotification> _spModify;
+};
+
+// A radio button showing its title. The radio buttons of one parent are a group: one set on sets
+// the others off (without notification). SetState with notify 1 sends its modify notification
+// when its state changes; a click on it (ORXHostDialog::Click) sets it on.
+class ORX_HOST_API ORXDlgRadioButton : public ORXImplements<ORXDlgRadioButton, ORXDialog> {
+public:
+  static constexpr ORXClassInfo Info{"ORXDlgRadioButton", 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXDialog;
+
+  ORXDlgRadioButton(ORXDialog* pParent, const char* name, unsigned long style);
+  // ORXDlgChecked or ORXDlgUnchecked; another state leaves the button as it is.
+  void SetState(unsigned long state, int notify = 1);
+  unsigned long GetState() const { return _on ? ORXDlgChecked : ORXDlgUnchecked; }
+  ORXNotification* GetRadBModifyNotification() const { return _spModify.get(); }
+
+protected:
+  ~ORXDlgRadioButton() override;
+
+private:
+  bool _on = false;
   ORXSp<ORXNotification> _spModify;
 };

@@ -14,3 +14,7 @@ using ORXDlgPushBActivateNotification = ORXNamedNotification<"ORXDlgPushBActivat
 using ORXDlgSpinnerModifyNotification = ORXNamedNotification<"ORXDlgSpinnerModifyNotification">;
 // A check button's state changed.
 using ORXDlgChkBModifyNotification = ORXNamedNotification<"ORXDlgChkBModifyNotification">;
+// A viewer's window was made.
+using ORXDlgViewerCreateNotification = ORXNamedNotification<"ORXDlgViewerCreateNotification">;
+// A radio button's state changed.
+using ORXDlgRadBModifyNotification = ORXNamedNotification<"ORXDlgRadBModifyNotification">;

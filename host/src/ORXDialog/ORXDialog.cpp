@@ -88,3 +88,31 @@ void ORXDlgCheckButton::SetState(unsigned long state, int notify) {
   _checked = checked;
   if (notify) SendNotification(_spModify.get());
 }
+
+void ORXDlgFrame::ReplaceKeepAttachments(ORXDialog* pNew, ORXDialog* pOld) {
+  ReplaceInAttachments(pNew, pOld);
+}
+
+void ORXDialog::ReplaceInAttachments(ORXDialog* pNew, ORXDialog* pOld) {
+  if (!pNew || !pOld || pNew->GetFather() != this) return;
+  for (ORXDlgAttachment& a : _attachments)
+    std::replace(a.controls.begin(), a.controls.end(), pOld, pNew);
+}
+
+ORXDlgRadioButton::ORXDlgRadioButton(ORXDialog* pParent, const char* name, unsigned long style)
+    : ORXImplements(pParent, name, style),
+      _spModify(ORXMakeAs<ORXNotification, ORXDlgRadBModifyNotification>()) {}
+
+ORXDlgRadioButton::~ORXDlgRadioButton() = default;
+
+void ORXDlgRadioButton::SetState(unsigned long state, int notify) {
+  if (state != ORXDlgChecked && state != ORXDlgUnchecked) return;
+  const bool on = state == ORXDlgChecked;
+  if (on == _on) return;
+  _on = on;
+  if (on && GetFather())
+    for (ORXCommand* pSibling : GetFather()->GetChildren())
+      if (auto* pRadio = dynamic_cast<ORXDlgRadioButton*>(pSibling); pRadio && pRadio != this)
+        pRadio->_on = false;
+  if (notify) SendNotification(_spModify.get());
+}

@@ -171,6 +171,12 @@ bool ORXHostDialog::Click(ORXDlgCheckButton& button) {
   });
 }
 
+bool ORXHostDialog::Click(ORXDlgRadioButton& button) {
+  if (!IsUsable(button)) return false;
+  ORXSp<ORXDlgRadioButton> spKeep(&button);
+  return ORXHostFrame::Get().Call([&] { button.SetState(ORXDlgChecked, 1); });
+}
+
 bool ORXHostDialog::Type(ORXDlgSpinner& spinner, const std::string& text) {
   double number = 0;
   if (!IsUsable(spinner) || !ParseNumber(spinner, text, number)) return false;
