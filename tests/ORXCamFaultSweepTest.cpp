@@ -17,6 +17,7 @@
 #include "ORXCameraModel/ORXICameraIconUpdateNotification.h"
 #include "ORXFrame/ORXIContextualMenu.h"
 #include "ORXFrame/ORXIEdit.h"
+#include "ORXFrame/ORXIRootProperties.h"
 #include "ORXHost/ORXHostApplication.h"
 #include "ORXHost/ORXHostCompass.h"
 #include "ORXHost/ORXHostFaults.h"
@@ -364,6 +365,10 @@ const ORXSweepRow rows[] = {
      [](ORXSweepStage&) { ORXHostUndo::Get().Undo(); }},
     {"camera handles: let go after the move", "ORXCamHandle",
      [](ORXSweepStage& s) { s.PrepareHandles(); }, [](ORXSweepStage& s) { s.ReleaseHandles(); }},
+    {"root properties: the editor list of a camera", "ORXCamRootProperties", Nothing,
+     [](ORXSweepStage& s) {
+       static_cast<void>(Ask<ORXIRootProperties>(s.Cam1())->GetEditorList());
+     }},
     {"camera window: opened and closed", "ORXCamWindowCamera", Nothing,
      [](ORXSweepStage& s) {
        ORXSp<ORXICamWindow> spWindow = Ask<ORXICamWindow>(s.Cam1());
@@ -432,9 +437,9 @@ void DeclareHostInterfaces() {
       ORXICamToneMappingSettings, ORXICamViewerServices, ORXICamViewpointServices, ORXICamWindow,
       ORXICamera, ORXICameraIconUpdateNotification, ORXIContainer, ORXIContextualMenu,
       ORXIContextualSubMenu, ORXIEdit, ORXIFeatCamera, ORXIGraphNode, ORXIModelEvents, ORXIMovable,
-      ORXINavigElement, ORXINavigModify, ORXINavigateObject, ORXIPrdObject, ORXIPrdOccurrence,
-      ORXISearchObject, ORXISelectMove3D, ORXISelectShow, ORXISpecEvents, ORXIUSMWrapper,
-      ORXIVisProperties>();
+      ORXINavigElement, ORXINavigModify, ORXINavigateObject, ORXIRootProperties, ORXIPrdObject,
+      ORXIPrdOccurrence, ORXISearchObject, ORXISelectMove3D, ORXISelectShow, ORXISpecEvents,
+      ORXIUSMWrapper, ORXIVisProperties>();
 }
 
 ORXSweepOutcome RunOnce(const ORXSweepRow& row, const ORXSweepFault& fault, bool clean = false) {
