@@ -10,7 +10,9 @@
 #include "ORXFrame/ORXFrame.h"
 #include "ORXHost/ORXHostCamera.h"
 #include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXHostSession.h"
 #include "ORXVisualization/ORXViewpoint.h"
+#include "ORXVisualization/ORXVisManager.h"
 
 #include <cmath>
 #include <functional>
@@ -385,6 +387,27 @@ TEST_F(ORXCamLensPropertyFrameTest, AValueGivingTheCamerasOwnExactlySendsNothing
   ASSERT_TRUE(ORXHostDialog::Type(*Spinner("zoomWheel"), "0.5"));
   EXPECT_EQ(pB->State().viewAngle, 30) << "the angle is not recomputed";
   EXPECT_TRUE(Recorder().modelEvents.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ORXCamLensPropertyFrameTest, ThePreviewShowsTheUIActiveProductUntilTheFrameEnds) {
+  ASSERT_NE(ORXHostSession::Get().GetUIActiveProduct(), nullptr);
+  MakeFrame({pA});
+  ORXSp<ORX3DViewpoint> spViewpoint(&Viewpoint());
+  EXPECT_EQ(ORXVisManager::GetVisManager()->CountAttachedPaths(spViewpoint.get()), 1u);
+  End(pPage);
+  EXPECT_EQ(ORXVisManager::GetVisManager()->CountAttachedPaths(spViewpoint.get()), 0u);
+}
+
+TEST_F(ORXCamLensPropertyFrameTest, WithoutUIActiveProductThePreviewShowsNoSceneAndStillWorks) {
+  ORXHostSession::Get().SetUIActiveProduct(nullptr);
+  MakeFrame({pA});
+  EXPECT_EQ(ORXVisManager::GetVisManager()->CountAttachedPaths(&Viewpoint()), 0u);
+  ASSERT_TRUE(ORXHostDialog::Type(*Spinner("focalWheel"), "35"));
+  EXPECT_EQ(Recorder().modelEvents, Modifies("A", 1));
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 #include "ORXCamLensConversion.h"
 #include "ORXCamSliderSpinner.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
+#include "ORXFrame/ORXFrame.h"
+#include "ORXProduct/ORXIPrdObject.h"
+#include "ORXProduct/ORXRbaPLMServices.h"
+#include "ORXVisualization/ORXI3DGeoVisu.h"
 #include "ORXVisualization/ORXViewer.h"
 #include "ORXVisualization/ORXViewpoint.h"
+#include "ORXVisualization/ORXVisManager.h"
 
 #include <new>
 
@@ -86,6 +91,30 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
       _pViewer, _pViewer->GetCreateNotification(),
       [this](ORXCommand*, ORXNotification*, void*) { OnViewerCreated(); }, nullptr);
   _pViewpoint = &_pViewer->GetViewer()->GetMain3DViewpoint();
+  AttachProduct();
+}
+
+void ORXCamLensPropertyFrame::AttachProduct() {
+  ORXSp<ORXIPrdOccurrence> spProduct = ORXRbaPLMServices::GetUIActiveProduct();
+  if (!spProduct) return;
+  void* pv = nullptr;
+  if (FAILED(spProduct->QueryProductObject(ORXIPrdObject::IID, &pv)) || !pv) return;
+  ORXSp<ORXIPrdObject> spObject = ORXSp<ORXIPrdObject>::Attach(static_cast<ORXIPrdObject*>(pv));
+  ORXVisManager* pVisManager = ORXVisManager::GetVisManager();
+  if (!pVisManager) return;
+  ORXSp<ORXPathElement> spPath =
+      ORXMake<ORXPathElement>(std::vector<ORXBaseUnknown*>{spObject.get()});
+  if (!spPath) return;
+  _interfaces = {ORXI3DGeoVisu::IID};
+  _spProductPath = ORXSp<ORXBaseUnknown>(static_cast<ORXComponent*>(spPath.get()));
+  pVisManager->AttachTo(_spProductPath.get(), _pViewpoint, _interfaces, nullptr, 0, 0, 0, 0, 0);
+}
+
+void ORXCamLensPropertyFrame::DetachProduct() {
+  if (!_spProductPath) return;
+  if (ORXVisManager* pVisManager = ORXVisManager::GetVisManager(); pVisManager && _pViewpoint)
+    pVisManager->DetachFrom(_spProductPath.get(), _pViewpoint, _interfaces, 1);
+  _spProductPath.reset();
 }
 
 ORXCamLensPropertyFrame::~ORXCamLensPropertyFrame() {
@@ -93,6 +122,7 @@ ORXCamLensPropertyFrame::~ORXCamLensPropertyFrame() {
   _animationStarted.Reset();
   _animationStopped.Reset();
   _viewpointModified.Reset();
+  DetachProduct();
   _spCamera.reset();
   _pViewpoint = nullptr;
 }
@@ -223,6 +253,7 @@ void ORXCamLensPropertyFrame::OnViewerDestroyed() {
   _animationStarted.Reset();
   _animationStopped.Reset();
   _viewpointModified.Reset();
+  DetachProduct();
   _pViewpoint = nullptr;
 }
 

@@ -10,6 +10,8 @@
 #include "ORXCamSubscription.h"
 #include "ORXMath/ORXMath.h"
 
+#include <vector>
+
 class ORX3DViewpoint;
 class ORXCamSliderSpinner;
 class ORXDlgRadioButton;
@@ -47,6 +49,9 @@ private:
   void OnZoomChange();
   void OnViewpointChanged();
   void OnAnimationStarted();
+  // The UI-active product shown in the preview; undone when the viewer or the frame ends.
+  void AttachProduct();
+  void DetachProduct();
 
   ORXSp<ORXIFeatCamera> _spCamera;
   ORXDlgRadioButton* _pConicalRadio = nullptr;
@@ -67,6 +72,8 @@ private:
   ORXMathPoint _referenceOrigin;
   ORXMathDirection _referenceSight{1, 0, 0};
   ORXMathDirection _referenceUp{1, 0, 0};
+  ORXSp<ORXBaseUnknown> _spProductPath;
+  std::vector<ORXIID> _interfaces;
   ORXCamSubscription _viewerDestroyed;
   ORXCamSubscription _animationStarted;
   ORXCamSubscription _animationStopped;
