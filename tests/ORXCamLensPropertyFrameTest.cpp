@@ -411,3 +411,21 @@ TEST_F(ORXCamLensPropertyFrameTest, WithoutUIActiveProductThePreviewShowsNoScene
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ORXCamLensPropertyFrameTest, TheViewersEndDisarmsThePreview) {
+  MakeFrame({pA});
+  ORXSp<ORX3DViewpoint> spViewpoint(&Viewpoint());
+  End(&Preview());
+  EXPECT_EQ(ORXVisManager::GetVisManager()->CountAttachedPaths(spViewpoint.get()), 0u)
+      << "the product path is detached";
+  ASSERT_TRUE(ORXHostDialog::Type(*Spinner("focalWheel"), "35"));
+  spViewpoint->SetOrigin({5, 5, 5});
+  EXPECT_EQ(pA->State().viewAngle, 45) << "edits need the viewpoint";
+  EXPECT_TRUE(Recorder().modelEvents.empty());
+  pFrame->RestoreCameraValues();
+  EXPECT_EQ(Recorder().modelEvents, Modifies("A", 1)) << "cancel still works";
+}
+
+} // namespace
