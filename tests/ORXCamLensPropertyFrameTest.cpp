@@ -5,6 +5,7 @@
 
 #include "ORXCamLensConversion.h"
 #include "ORXCamLensPropertyFrame.h"
+#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXEditorPage.h"
 #include "ORXFrame/ORXFrame.h"
@@ -426,6 +427,28 @@ TEST_F(ORXCamLensPropertyFrameTest, TheViewersEndDisarmsThePreview) {
   EXPECT_TRUE(Recorder().modelEvents.empty());
   pFrame->RestoreCameraValues();
   EXPECT_EQ(Recorder().modelEvents, Modifies("A", 1)) << "cancel still works";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ORXCamLensPropertyFrameTest, ThePreviewTakesTheCurrentViewersModesAndEnvironment) {
+  Scene().Viewer().SetViewMode(16, 1);
+  Scene().Viewer().SetViewMode(4096, 1);
+  MakeFrame({pA});
+  ORX3DViewer& preview = *Preview().GetViewer();
+  EXPECT_EQ(preview.ViewMode(16), 1);
+  EXPECT_EQ(preview.ViewMode(4096), 1);
+  EXPECT_EQ(preview.ViewMode(8), Scene().Viewer().ViewMode(8));
+  ORXSp<ORXICamInfinitEnvironment> spEnvironment =
+      ORXSp<ORXICamInfinitEnvironment>::Attach(preview.GetCloneOfInfiniteEnvironment());
+  EXPECT_NE(spEnvironment, nullptr) << "a clone of the current viewer's environment";
+  End(pPage);
+
+  Scene().Window().SetViewer(nullptr);
+  MakeFrame({pA});
+  EXPECT_EQ(Preview().GetViewer()->ViewMode(16), 0) << "without a current viewer: its own";
 }
 
 } // namespace

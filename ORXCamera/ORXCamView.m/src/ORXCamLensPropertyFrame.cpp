@@ -2,6 +2,7 @@
 
 #include "ORXCamLensConversion.h"
 #include "ORXCamSliderSpinner.h"
+#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXFrame.h"
 #include "ORXProduct/ORXIPrdObject.h"
@@ -22,6 +23,7 @@ constexpr ORXDlgControl::Unit kFocalUnit = 45;
 // The preview viewpoint numbers the projections the other way round.
 constexpr int kViewpointConical = 1;
 constexpr int kViewpointCylindrical = 0;
+constexpr int kViewModes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
 
 ORXDlgFrame* MakeSeparatorFrame(ORXDialog* pParent, const std::string& prefix) {
   auto* pFrame = new (std::nothrow) ORXDlgFrame(pParent, (prefix + "SepFrame").c_str(), kRowStyle);
@@ -90,8 +92,29 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
   AddAnalyseNotificationCB(
       _pViewer, _pViewer->GetCreateNotification(),
       [this](ORXCommand*, ORXNotification*, void*) { OnViewerCreated(); }, nullptr);
+  CopyCurrentViewer();
   _pViewpoint = &_pViewer->GetViewer()->GetMain3DViewpoint();
   AttachProduct();
+}
+
+void ORXCamLensPropertyFrame::CopyCurrentViewer() {
+  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
+  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
+  ORXViewer* pCurrent = pWindow ? pWindow->GetViewer() : nullptr;
+  if (!pCurrent) return;
+  ORX3DViewer& preview = *_pViewer->GetViewer();
+  for (int mode : kViewModes)
+    preview.SetViewMode(mode, pCurrent->ViewMode(mode));
+  if (ORXVizViewer* pVizViewer = preview.GetVizViewer()) {
+    if (auto* pCurrent3D = dynamic_cast<ORX3DViewer*>(pCurrent)) {
+      ORXSp<ORXICamInfinitEnvironment> spClone =
+          ORXSp<ORXICamInfinitEnvironment>::Attach(pCurrent3D->GetCloneOfInfiniteEnvironment());
+      pVizViewer->SetInfiniteEnvironment(spClone.get());
+    }
+  } else {
+    preview.SetViewMode(8, 1);
+    preview.SetViewMode(2, 0);
+  }
 }
 
 void ORXCamLensPropertyFrame::AttachProduct() {

@@ -49,6 +49,8 @@ private:
   void OnZoomChange();
   void OnViewpointChanged();
   void OnAnimationStarted();
+  // The preview takes the current window viewer's view modes and infinite environment.
+  void CopyCurrentViewer();
   // The UI-active product shown in the preview; undone when the viewer or the frame ends.
   void AttachProduct();
   void DetachProduct();
