@@ -93,6 +93,7 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
       _pViewer, _pViewer->GetCreateNotification(),
       [this](ORXCommand*, ORXNotification*, void*) { OnViewerCreated(); }, nullptr);
   CopyCurrentViewer();
+  _pViewer->GetViewer()->RemoveClippingPlane();
   _pViewpoint = &_pViewer->GetViewer()->GetMain3DViewpoint();
   AttachProduct();
 }
