@@ -17,6 +17,7 @@
 #include "ORXCameraModel/ORXICameraIconUpdateNotification.h"
 #include "ORXFrame/ORXIContextualMenu.h"
 #include "ORXFrame/ORXIEdit.h"
+#include "ORXFrame/ORXIRootProperties.h"
 #include "ORXHost/ORXHostApplication.h"
 #include "ORXHost/ORXHostCompass.h"
 #include "ORXHost/ORXHostFaults.h"
@@ -368,6 +369,10 @@ const ORXSweepRow rows[] = {
      [](ORXSweepStage&) { ORXHostUndo::Get().Undo(); }},
     {"camera handles: let go after the move", "ORXCamHandle",
      [](ORXSweepStage& s) { s.PrepareHandles(); }, [](ORXSweepStage& s) { s.ReleaseHandles(); }},
+    {"root properties: the editor list of a camera", "ORXCamRootProperties", Nothing,
+     [](ORXSweepStage& s) {
+       static_cast<void>(Ask<ORXIRootProperties>(s.Cam1())->GetEditorList());
+     }},
     {"camera window: opened", "ORXCamWindowCamera", Nothing,
      [](ORXSweepStage& s) { CameraWindow(s)->OpenWindow(); }},
     {"camera window: the camera announced as moved", "ORXCamWindowCamera", OpenCameraWindow,
@@ -450,11 +455,12 @@ void DeclareHostInterfaces() {
       ORXI3DCamera, ORXI3DCompassSnap, ORXI3DCustomHandle, ORXI3DCustomHandleManager, ORXI3DGeoVisu,
       ORXI3DMoveConfiguration, ORXICamAutoExposureSettings, ORXICamBloomSettings, ORXICamFeatCamera,
       ORXICamInfinitEnvironment, ORXICamMoveUpdate, ORXICamServices, ORXICamStateSelect,
-      ORXICamToneMappingSettings, ORXICamViewerServices, ORXICamViewpointServices, ORXICamera,
-      ORXICameraIconUpdateNotification, ORXIContainer, ORXIContextualMenu, ORXIContextualSubMenu,
-      ORXIEdit, ORXIFeatCamera, ORXIGraphNode, ORXIModelEvents, ORXIMovable, ORXINavigElement,
-      ORXINavigModify, ORXINavigateObject, ORXIPrdObject, ORXIPrdOccurrence, ORXISearchObject,
-      ORXISelectMove3D, ORXISelectShow, ORXISpecEvents, ORXIUSMWrapper, ORXIVisProperties>();
+      ORXICamToneMappingSettings, ORXICamViewerServices, ORXICamViewpointServices, ORXICamWindow,
+      ORXICamera, ORXICameraIconUpdateNotification, ORXIContainer, ORXIContextualMenu,
+      ORXIContextualSubMenu, ORXIEdit, ORXIFeatCamera, ORXIGraphNode, ORXIModelEvents, ORXIMovable,
+      ORXINavigElement, ORXINavigModify, ORXINavigateObject, ORXIRootProperties, ORXIPrdObject,
+      ORXIPrdOccurrence, ORXISearchObject, ORXISelectMove3D, ORXISelectShow, ORXISpecEvents,
+      ORXIUSMWrapper, ORXIVisProperties>();
 }
 
 ORXSweepOutcome RunOnce(const ORXSweepRow& row, const ORXSweepFault& fault, bool clean = false) {

@@ -55,6 +55,8 @@ const Row rows[] = {
      ORXExposure::Tie, 7, "CreateTIEORXINavigModifyORXCamNode"},
     {16, "ORXCameraFeat_node", "ORXINavigElement", "ORXCamNode", 2, "ORXNodeExtension",
      ORXExposure::Tie, 7, "CreateTIEORXINavigElementORXCamNode"},
+    {19, "ORXCameraFeat", "ORXIRootProperties", "ORXCamRootProperties", 4, "ORXIRootProperties",
+     ORXExposure::BOA, 0, "CreateBOAORXIRootPropertiesORXCamRootProperties"},
     {20, "ORXCameraFeat", "ORXISelectMove3D", "ORXCamSelectMove3D", 2, "ORXISelectMove3D",
      ORXExposure::BOA, 0, "CreateBOAORXISelectMove3DORXCamSelectMove3D",
      "CanORXCameraFeat_ORXISelectMove3D"},

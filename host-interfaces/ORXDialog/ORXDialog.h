@@ -18,6 +18,17 @@ inline constexpr unsigned long ORXDlgDisable = 16;
 
 class ORXDialog;
 
+// A child's cell in its parent's grid: the row and column it starts at, how many it spans, and a
+// justification the host keeps for the layout.
+struct ORXDlgGridConstraints {
+  int row = 0;
+  int column = 0;
+  int rowSpan = 1;
+  int columnSpan = 1;
+  int justification = 0;
+  friend bool operator==(const ORXDlgGridConstraints&, const ORXDlgGridConstraints&) = default;
+};
+
 // Controls attached on one tabulation. A horizontal tabulation is a row: its controls stand side
 // by side, in the order given. A vertical tabulation is a line across the rows: mode 1 puts the
 // controls' left side on it, mode 4 their right side, so that a control attached with mode 4
@@ -64,11 +75,17 @@ public:
                                std::initializer_list<ORXDialog*> controls);
   void SetVerticalAttachment(int tabulation, int mode, std::initializer_list<ORXDialog*> controls);
   const std::vector<ORXDlgAttachment>& GetAttachments() const { return _attachments; }
+  // This dialog's cell in its parent's grid; a dialog without one has none (HasGridConstraints).
+  void SetGridConstraints(const ORXDlgGridConstraints& constraints);
+  bool HasGridConstraints() const { return _hasGrid; }
+  const ORXDlgGridConstraints& GetGridConstraints() const { return _grid; }
 
 protected:
   ~ORXDialog() override;
   // A child that leaves takes its attachments along.
   void ChildLeft(ORXCommand* pChild) override;
+  // The new child stands wherever the old one stood in the attachments.
+  void ReplaceInAttachments(ORXDialog* pNew, ORXDialog* pOld);
 
 private:
   void Attach(bool horizontal, int tabulation, int mode,
@@ -78,6 +95,8 @@ private:
   bool _sensitive = true;
   bool _visible = true;
   bool _hasTitle = false;
+  bool _hasGrid = false;
+  ORXDlgGridConstraints _grid;
   ORXUnicodeString _title;
   std::vector<ORXDlgAttachment> _attachments;
 };
@@ -90,6 +109,8 @@ public:
 
   ORXDlgFrame(ORXDialog* pParent, const char* name, unsigned long style)
       : ORXImplements(pParent, name, style) {}
+  // The new control takes the old one's place in every attachment of this frame.
+  void ReplaceKeepAttachments(ORXDialog* pNew, ORXDialog* pOld);
   // The child fills the frame: it is attached to its four sides.
   void Attach4Sides(ORXDialog* pChild) {
     SetHorizontalAttachment(0, 1, {pChild});
@@ -127,4 +148,64 @@ protected:
 
 private:
   ORXSp<ORXNotification> _spActivate;
+};
+
+// A separator line: its title is its caption.
+class ORX_HOST_API ORXDlgSeparator : public ORXImplements<ORXDlgSeparator, ORXDialog> {
+public:
+  static constexpr ORXClassInfo Info{"ORXDlgSeparator", 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXDialog;
+
+  ORXDlgSeparator(ORXDialog* pParent, const char* name, unsigned long style)
+      : ORXImplements(pParent, name, style) {}
+
+protected:
+  ~ORXDlgSeparator() override = default;
+};
+
+// Button states of check and radio buttons.
+inline constexpr unsigned long ORXDlgChecked = 0x40000;
+inline constexpr unsigned long ORXDlgUnchecked = 0x80000;
+
+// A check button showing its title. SetState with notify 1 sends its modify notification when
+// the state changes; so does the user's click (ORXHostDialog::Click), which toggles it.
+class ORX_HOST_API ORXDlgCheckButton : public ORXImplements<ORXDlgCheckButton, ORXDialog> {
+public:
+  static constexpr ORXClassInfo Info{"ORXDlgCheckButton", 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXDialog;
+
+  ORXDlgCheckButton(ORXDialog* pParent, const char* name, unsigned long style);
+  // ORXDlgChecked or ORXDlgUnchecked; another state leaves the button as it is.
+  void SetState(unsigned long state, int notify = 1);
+  unsigned long GetState() const { return _checked ? ORXDlgChecked : ORXDlgUnchecked; }
+  ORXNotification* GetChkBModifyNotification() const { return _spModify.get(); }
+
+protected:
+  ~ORXDlgCheckButton() override;
+
+private:
+  bool _checked = false;
+  ORXSp<ORXNotification> _spModify;
+};
+
+// A radio button showing its title. The radio buttons of one parent are a group: one set on sets
+// the others off (without notification). SetState with notify 1 sends its modify notification
+// when its state changes; a click on it (ORXHostDialog::Click) sets it on.
+class ORX_HOST_API ORXDlgRadioButton : public ORXImplements<ORXDlgRadioButton, ORXDialog> {
+public:
+  static constexpr ORXClassInfo Info{"ORXDlgRadioButton", 1, "ORXNull", "ORXSystem"};
+  using MetaBase = ORXDialog;
+
+  ORXDlgRadioButton(ORXDialog* pParent, const char* name, unsigned long style);
+  // ORXDlgChecked or ORXDlgUnchecked; another state leaves the button as it is.
+  void SetState(unsigned long state, int notify = 1);
+  unsigned long GetState() const { return _on ? ORXDlgChecked : ORXDlgUnchecked; }
+  ORXNotification* GetRadBModifyNotification() const { return _spModify.get(); }
+
+protected:
+  ~ORXDlgRadioButton() override;
+
+private:
+  bool _on = false;
+  ORXSp<ORXNotification> _spModify;
 };

@@ -12,3 +12,9 @@ using ORXDlgSliderModifyNotification = ORXNamedNotification<"ORXDlgSliderModifyN
 using ORXDlgPushBActivateNotification = ORXNamedNotification<"ORXDlgPushBActivateNotification">;
 // The user changed a spinner's value.
 using ORXDlgSpinnerModifyNotification = ORXNamedNotification<"ORXDlgSpinnerModifyNotification">;
+// A check button's state changed.
+using ORXDlgChkBModifyNotification = ORXNamedNotification<"ORXDlgChkBModifyNotification">;
+// A viewer's window was made.
+using ORXDlgViewerCreateNotification = ORXNamedNotification<"ORXDlgViewerCreateNotification">;
+// A radio button's state changed.
+using ORXDlgRadBModifyNotification = ORXNamedNotification<"ORXDlgRadBModifyNotification">;

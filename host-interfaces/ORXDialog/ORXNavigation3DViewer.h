@@ -15,10 +15,16 @@ public:
                         int height, int option);
   // The viewer shown, held while the control lives.
   ORX3DViewer* GetViewer() const { return _spViewer.get(); }
+  // Sent once, when the host has made the viewer's window (Realize).
+  ORXNotification* GetCreateNotification() const { return _spCreate.get(); }
+  // The host's side: the window is made; the first call sends the create notification.
+  void Realize();
 
 protected:
   ~ORXNavigation3DViewer() override;
 
 private:
   ORXSp<ORX3DViewer> _spViewer;
+  ORXSp<ORXNotification> _spCreate;
+  bool _realized = false;
 };

@@ -168,5 +168,6 @@ struct ORXMathTransformation {
 
 inline constexpr double ORXPi = 3.14159265358979323846;
 inline constexpr double ORXDegreeToRadian = ORXPi / 180.0;
+inline constexpr double ORXRadianToDegree = 180.0 / ORXPi;
 // The host's infinite value (an aperture this large means no depth-of-field blur).
 inline constexpr double ORXMathInfinite = 1.0e30;

@@ -13,6 +13,8 @@ public:
   // The view is cut by these planes (see ORXSupport::IsClipped: three floats per plane for its
   // point and for its normal), which replace those it had.
   void AddClippingPlane(int count, const float* pPoints, const float* pNormals, int mode);
+  // The view is cut by no plane.
+  void RemoveClippingPlane() { AddClippingPlane(0, nullptr, nullptr, 0); }
   // A new environment with this viewer's camera looked through and rendering settings (the
   // caller's reference), or null when the viewer has no environment.
   ORXICamInfinitEnvironment* GetCloneOfInfiniteEnvironment();

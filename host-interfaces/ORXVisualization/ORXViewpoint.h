@@ -77,6 +77,8 @@ public:
   // Animation: the host moves the viewpoint and sends the start and stop events.
   void StartAnimation();
   void StopAnimation();
+  // Between the start and the stop of an animation.
+  bool IsAnimated() const { return _animated; }
 
 protected:
   ~ORX3DViewpoint() override = default;
@@ -93,6 +95,7 @@ private:
   float _focusDistance = 1000;
   int _clippingMode = 0;
   float _near = 1, _far = 10000;
+  bool _animated = false;
 };
 
 class ORX_HOST_API ORX2DViewpoint : public ORXImplements<ORX2DViewpoint, ORXViewpoint> {

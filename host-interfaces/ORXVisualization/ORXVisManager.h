@@ -20,6 +20,17 @@ public:
   void DetachHSOFrom(ORXViewpoint* pViewpoint);
   void DetachPSOFrom(ORXViewpoint* pViewpoint);
   void DetachFrom(ORXViewpoint* pViewpoint, int option);
+  // The viewpoint shows the object at the end of the path through the interfaces listed (held
+  // until detached); the command and the options are kept as given.
+  void AttachTo(ORXBaseUnknown* pPath, ORXViewpoint* pViewpoint,
+                const std::vector<ORXIID>& interfaces, ORXBaseUnknown* pCommand = nullptr,
+                int option1 = 0, int option2 = 0, int option3 = 0, int option4 = 0,
+                int option5 = 0);
+  // The viewpoint no longer shows that path.
+  void DetachFrom(ORXBaseUnknown* pPath, ORXViewpoint* pViewpoint,
+                  const std::vector<ORXIID>& interfaces, int option);
+  // How many paths are attached to the viewpoint.
+  std::size_t CountAttachedPaths(ORXViewpoint* pViewpoint) const;
 
   // The viewpoint whose scene the viewpoint shows besides its viewer's, or null.
   ORXViewpoint* GetSceneSource(ORXViewpoint* pViewpoint) const;
@@ -41,4 +52,9 @@ private:
   void DropDetached();
 
   std::vector<Attachment> _attached;
+  struct PathAttachment {
+    ORXSp<ORXBaseUnknown> spPath;
+    ORXSp<ORXViewpoint> spViewpoint;
+  };
+  std::vector<PathAttachment> _paths;
 };

@@ -13,6 +13,7 @@
 #include "ORXCamHandle.h"
 #include "ORXCamNavigation.h"
 #include "ORXCamNode.h"
+#include "ORXCamRootProperties.h"
 #include "ORXCamSelectMove3D.h"
 #include "ORXCamSubMenu.h"
 #include "ORXCamToggleActiveModeCmd.h"

@@ -10,6 +10,7 @@
 #include "ORXCameraModel/ORXIMovable.h"
 #include "ORXHost/ORXHostCameraSettings.h"
 #include "ORXHost/ORXHostObject.h"
+#include "ORXVisualization/ORXIRedrawEvent.h"
 
 #include <optional>
 
@@ -48,7 +49,7 @@ struct ORXCameraState {
 
 class ORX_HOST_API ORXHostCamera
     : public ORXImplements<ORXHostCamera, ORXHostObject, ORXICamFeatCamera, ORXICamServices,
-                           ORXICamStateSelect, ORXICamMoveUpdate, ORXIMovable> {
+                           ORXICamStateSelect, ORXICamMoveUpdate, ORXIMovable, ORXIRedrawEvent> {
 public:
   static constexpr ORXClassInfo Info{"ORXHostCamera", 1, "ORXCameraFeat", "ORXSystem"};
   using MetaBase = ORXHostObject;
@@ -144,6 +145,9 @@ public:
   // ORXICamMoveUpdate
   int GetMoveUpdate() override { return _state.moveUpdate; }
   void SetMoveUpdate(int on) override { _state.moveUpdate = on; }
+  // ORXIRedrawEvent: counted.
+  void Redraw() override { ++_redraws; }
+  int GetRedrawCount() const { return _redraws; }
   // ORXIMovable: columns right, up, sight; translation the origin (unless set explicitly).
   void GetAbsPosition(ORXMathTransformation& position, ORXBaseUnknown* pReference,
                       int flag) override;
@@ -171,4 +175,5 @@ private:
   ORXSp<ORXHostToneMapping> _spToneMapping;
   int _modificationDepth = 0;
   int _modifications = 0;
+  int _redraws = 0;
 };

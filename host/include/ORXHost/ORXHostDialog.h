@@ -49,6 +49,12 @@ public:
   // A click on the button: its activate notification. False when it cannot be used or the
   // request was aborted.
   static bool Push(ORXDlgPushButton& button);
+  // A click on the check button: it toggles and sends its modify notification. False when it
+  // cannot be used or the request was aborted.
+  static bool Click(ORXDlgCheckButton& button);
+  // A click on the radio button: it is set on (and its group's others off) and sends its modify
+  // notification when it was off. False when it cannot be used or the request was aborted.
+  static bool Click(ORXDlgRadioButton& button);
   // Text typed in the spinner, then Enter: a number in the unit shown (its suffix may follow);
   // the spinner holds it as its limits and precision allow and sends its modify notification
   // when its value changed. False when the text is no number or the spinner cannot be used.

@@ -57,6 +57,11 @@ void ORXDialog::Attach(bool horizontal, int tabulation, int mode,
   if (!attachment.controls.empty()) _attachments.push_back(std::move(attachment));
 }
 
+void ORXDialog::SetGridConstraints(const ORXDlgGridConstraints& constraints) {
+  _grid = constraints;
+  _hasGrid = true;
+}
+
 void ORXDialog::ChildLeft(ORXCommand* pChild) {
   for (ORXDlgAttachment& a : _attachments)
     std::erase_if(a.controls,
@@ -69,3 +74,45 @@ ORXDlgPushButton::ORXDlgPushButton(ORXDialog* pParent, const char* name, unsigne
       _spActivate(ORXMakeAs<ORXNotification, ORXDlgPushBActivateNotification>()) {}
 
 ORXDlgPushButton::~ORXDlgPushButton() = default;
+
+ORXDlgCheckButton::ORXDlgCheckButton(ORXDialog* pParent, const char* name, unsigned long style)
+    : ORXImplements(pParent, name, style),
+      _spModify(ORXMakeAs<ORXNotification, ORXDlgChkBModifyNotification>()) {}
+
+ORXDlgCheckButton::~ORXDlgCheckButton() = default;
+
+void ORXDlgCheckButton::SetState(unsigned long state, int notify) {
+  if (state != ORXDlgChecked && state != ORXDlgUnchecked) return;
+  const bool checked = state == ORXDlgChecked;
+  if (checked == _checked) return;
+  _checked = checked;
+  if (notify) SendNotification(_spModify.get());
+}
+
+void ORXDlgFrame::ReplaceKeepAttachments(ORXDialog* pNew, ORXDialog* pOld) {
+  ReplaceInAttachments(pNew, pOld);
+}
+
+void ORXDialog::ReplaceInAttachments(ORXDialog* pNew, ORXDialog* pOld) {
+  if (!pNew || !pOld || pNew->GetFather() != this) return;
+  for (ORXDlgAttachment& a : _attachments)
+    std::replace(a.controls.begin(), a.controls.end(), pOld, pNew);
+}
+
+ORXDlgRadioButton::ORXDlgRadioButton(ORXDialog* pParent, const char* name, unsigned long style)
+    : ORXImplements(pParent, name, style),
+      _spModify(ORXMakeAs<ORXNotification, ORXDlgRadBModifyNotification>()) {}
+
+ORXDlgRadioButton::~ORXDlgRadioButton() = default;
+
+void ORXDlgRadioButton::SetState(unsigned long state, int notify) {
+  if (state != ORXDlgChecked && state != ORXDlgUnchecked) return;
+  const bool on = state == ORXDlgChecked;
+  if (on == _on) return;
+  _on = on;
+  if (on && GetFather())
+    for (ORXCommand* pSibling : GetFather()->GetChildren())
+      if (auto* pRadio = dynamic_cast<ORXDlgRadioButton*>(pSibling); pRadio && pRadio != this)
+        pRadio->_on = false;
+  if (notify) SendNotification(_spModify.get());
+}

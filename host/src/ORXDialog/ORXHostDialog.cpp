@@ -163,6 +163,20 @@ bool ORXHostDialog::Push(ORXDlgPushButton& button) {
       [&] { button.SendNotification(button.GetPushBActivateNotification()); });
 }
 
+bool ORXHostDialog::Click(ORXDlgCheckButton& button) {
+  if (!IsUsable(button)) return false;
+  ORXSp<ORXDlgCheckButton> spKeep(&button);
+  return ORXHostFrame::Get().Call([&] {
+    button.SetState(button.GetState() == ORXDlgChecked ? ORXDlgUnchecked : ORXDlgChecked, 1);
+  });
+}
+
+bool ORXHostDialog::Click(ORXDlgRadioButton& button) {
+  if (!IsUsable(button)) return false;
+  ORXSp<ORXDlgRadioButton> spKeep(&button);
+  return ORXHostFrame::Get().Call([&] { button.SetState(ORXDlgChecked, 1); });
+}
+
 bool ORXHostDialog::Type(ORXDlgSpinner& spinner, const std::string& text) {
   double number = 0;
   if (!IsUsable(spinner) || !ParseNumber(spinner, text, number)) return false;

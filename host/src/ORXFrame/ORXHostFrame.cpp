@@ -7,6 +7,8 @@
 #include "ORXHost/ORXHostSession.h"
 #include "ORXHost/ORXHostUndo.h"
 #include "ORXHost/ORXHostWindows.h"
+#include "ORXServices/ORXParmDictionary.h"
+#include "ORXServices/ORXSettingRepository.h"
 #include "ORXVisualization/ORXVisManager.h"
 
 #include <algorithm>
@@ -142,5 +144,7 @@ void ORXHostFrame::Reset() {
   ORXHostSession::Get().Reset();
   ORXHostApplication::Get().Reset();
   ORXHostCommands::Reset();
+  ORXSettingRepository::Clear();
+  ORXCkeNumbersDisplay::Reset();
   ORXHostFaults::Get().Disarm();
 }

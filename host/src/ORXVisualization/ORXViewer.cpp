@@ -143,9 +143,11 @@ void ORX3DViewpoint::PixelRay(float x, float y, float width, float height, ORXMa
 }
 
 void ORX3DViewpoint::StartAnimation() {
+  _animated = true;
   GetCallbackManager()->DispatchCallbacks(VIEWPOINT_ANIMATION_STARTED, nullptr, nullptr);
 }
 void ORX3DViewpoint::StopAnimation() {
+  _animated = false;
   GetCallbackManager()->DispatchCallbacks(VIEWPOINT_ANIMATION_STOPED, nullptr, nullptr);
 }
 

@@ -45,6 +45,7 @@ void ORXVisManager::SetAvailable(bool isAvailable) { available = isAvailable; }
 
 void ORXVisManager::Reset() {
   Instance()._attached.clear();
+  Instance()._paths.clear();
   available = true;
 }
 
@@ -96,4 +97,23 @@ ORXViewpoint* ORXVisManager::GetSceneSource(ORXViewpoint* pViewpoint) const {
   for (const Attachment& a : _attached)
     if (a.spViewpoint.get() == pViewpoint) return a.spSource.get();
   return nullptr;
+}
+
+void ORXVisManager::AttachTo(ORXBaseUnknown* pPath, ORXViewpoint* pViewpoint,
+                             const std::vector<ORXIID>&, ORXBaseUnknown*, int, int, int, int, int) {
+  if (!pPath || !pViewpoint) return;
+  _paths.push_back({ORXSp<ORXBaseUnknown>(pPath), ORXSp<ORXViewpoint>(pViewpoint)});
+}
+
+void ORXVisManager::DetachFrom(ORXBaseUnknown* pPath, ORXViewpoint* pViewpoint,
+                               const std::vector<ORXIID>&, int) {
+  std::erase_if(_paths, [&](const PathAttachment& a) {
+    return a.spPath.get() == pPath && a.spViewpoint.get() == pViewpoint;
+  });
+}
+
+std::size_t ORXVisManager::CountAttachedPaths(ORXViewpoint* pViewpoint) const {
+  return static_cast<std::size_t>(
+      std::count_if(_paths.begin(), _paths.end(),
+                    [&](const PathAttachment& a) { return a.spViewpoint.get() == pViewpoint; }));
 }

@@ -1,0 +1,397 @@
+#include "ORXCamLensPropertyFrame.h"
+
+#include "ORXCamLensConversion.h"
+#include "ORXCamSliderSpinner.h"
+#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
+#include "ORXDialog/ORXNavigation3DViewer.h"
+#include "ORXFrame/ORXFrame.h"
+#include "ORXProduct/ORXIPrdObject.h"
+#include "ORXProduct/ORXRbaPLMServices.h"
+#include "ORXVisualization/ORXI3DGeoVisu.h"
+#include "ORXVisualization/ORXViewer.h"
+#include "ORXVisualization/ORXViewpoint.h"
+#include "ORXVisualization/ORXVisManager.h"
+
+#include <new>
+
+namespace {
+constexpr const char* kCatalog = "ORXCamLensPropertyFrame";
+constexpr unsigned long kRowStyle = 0x80000;
+constexpr unsigned long kSeparatorStyle = 0x40000;
+constexpr unsigned long kWheelStyle = 0x8A0000; // double mode, no reset button
+constexpr ORXDlgControl::Unit kFocalUnit = 45;
+// The preview viewpoint numbers the projections the other way round.
+constexpr int kViewpointConical = 1;
+constexpr int kViewpointCylindrical = 0;
+constexpr int kViewModes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
+
+ORXDlgFrame* MakeSeparatorFrame(ORXDialog* pParent, const std::string& prefix) {
+  auto* pFrame = new (std::nothrow) ORXDlgFrame(pParent, (prefix + "SepFrame").c_str(), kRowStyle);
+  if (!pFrame) return nullptr;
+  auto* pLabel = new (std::nothrow) ORXDlgLabel(pFrame, (prefix + "SepLabel").c_str(), 0);
+  auto* pLine =
+      new (std::nothrow) ORXDlgSeparator(pFrame, (prefix + "Sep").c_str(), kSeparatorStyle);
+  pFrame->SetHorizontalAttachment(1, 5, {pLabel, pLine});
+  pFrame->SetVerticalAttachment(1, 1, {pLabel});
+  pFrame->SetVerticalAttachment(2, 1, {pLine});
+  pFrame->SetVerticalAttachment(3, 4, {pLine});
+  return pFrame;
+}
+
+ORXCamSliderSpinner* MakeWheel(ORXDialog* pParent, const char* name, double step) {
+  int width = 120, height = 16;
+  auto* pWheel = new (std::nothrow) ORXCamSliderSpinner(pParent, name, width, height, kWheelStyle);
+  if (!pWheel) return nullptr;
+  pWheel->SetMinMaxStep(1e-7, 1e9, step);
+  pWheel->SetPrecision(4, 0);
+  pWheel->SetVisibleTextWidth(6);
+  return pWheel;
+}
+
+void Show(ORXDialog* pDialog, bool shown) {
+  if (pDialog) pDialog->SetVisibility(shown ? ORXDlgShow : ORXDlgHide);
+}
+} // namespace
+
+int ORXCamLensPropertyFrame::previewInitialising = 0;
+
+ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char* name,
+                                                 ORXCamPropertyFrameOwner* pOwner,
+                                                 unsigned long style)
+    : ORXImplements(pParent, name, pOwner, style) {
+  ORXDialog* rows[6] = {};
+  rows[0] = MakeSeparatorFrame(this, "type");
+  auto* pRadioFrame = new (std::nothrow) ORXDlgFrame(this, "typeRadioFrame", kRowStyle);
+  rows[1] = pRadioFrame;
+  if (pRadioFrame) {
+    _pConicalRadio = new (std::nothrow) ORXDlgRadioButton(pRadioFrame, "conicalRadio", 0);
+    _pCylindricalRadio = new (std::nothrow) ORXDlgRadioButton(pRadioFrame, "cylindricalRadio", 0);
+  }
+  rows[2] = MakeSeparatorFrame(this, "focal");
+  _pFocalFrame = new (std::nothrow) ORXDlgFrame(this, "focalFrame", kRowStyle);
+  rows[3] = _pFocalFrame;
+  if (_pFocalFrame) {
+    _pFocalLabel = new (std::nothrow) ORXDlgLabel(_pFocalFrame, "focalLabel", 0);
+    _pFocalWheel = MakeWheel(_pFocalFrame, "focalWheel", 0.01);
+    if (_pFocalWheel) _pFocalWheel->SetUnit(kFocalUnit);
+    _pZoomLabel = new (std::nothrow) ORXDlgLabel(_pFocalFrame, "zoomLabel", 0);
+    _pZoomWheel = MakeWheel(_pFocalFrame, "zoomWheel", 0.001);
+    Show(_pZoomLabel, false);
+    Show(_pZoomWheel, false);
+    _pFocalFrame->SetHorizontalAttachment(1, 5, {_pFocalLabel, _pFocalWheel});
+  }
+  rows[4] = MakeSeparatorFrame(this, "preview");
+  _pViewer = new (std::nothrow) ORXNavigation3DViewer(this, "viewer", kRowStyle, 360, 240, 4);
+  rows[5] = _pViewer;
+  for (int i = 0; i < 6; ++i)
+    SetHorizontalAttachment(i + 1, 5, {rows[i]});
+  SetVerticalAttachment(1, 1, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
+  SetVerticalAttachment(2, 4, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
+
+  if (!_pViewer || !_pViewer->GetViewer()) return;
+  AddAnalyseNotificationCB(
+      _pViewer, _pViewer->GetCreateNotification(),
+      [this](ORXCommand*, ORXNotification*, void*) { OnViewerCreated(); }, nullptr);
+  CopyCurrentViewer();
+  _pViewer->GetViewer()->RemoveClippingPlane();
+  _pViewpoint = &_pViewer->GetViewer()->GetMain3DViewpoint();
+  AttachProduct();
+}
+
+void ORXCamLensPropertyFrame::CopyCurrentViewer() {
+  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
+  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
+  ORXViewer* pCurrent = pWindow ? pWindow->GetViewer() : nullptr;
+  if (!pCurrent) return;
+  ORX3DViewer& preview = *_pViewer->GetViewer();
+  for (int mode : kViewModes)
+    preview.SetViewMode(mode, pCurrent->ViewMode(mode));
+  if (ORXVizViewer* pVizViewer = preview.GetVizViewer()) {
+    if (auto* pCurrent3D = dynamic_cast<ORX3DViewer*>(pCurrent)) {
+      ORXSp<ORXICamInfinitEnvironment> spClone =
+          ORXSp<ORXICamInfinitEnvironment>::Attach(pCurrent3D->GetCloneOfInfiniteEnvironment());
+      pVizViewer->SetInfiniteEnvironment(spClone.get());
+    }
+  } else {
+    preview.SetViewMode(8, 1);
+    preview.SetViewMode(2, 0);
+  }
+}
+
+void ORXCamLensPropertyFrame::AttachProduct() {
+  ORXSp<ORXIPrdOccurrence> spProduct = ORXRbaPLMServices::GetUIActiveProduct();
+  if (!spProduct) return;
+  void* pv = nullptr;
+  if (FAILED(spProduct->QueryProductObject(ORXIPrdObject::IID, &pv)) || !pv) return;
+  ORXSp<ORXIPrdObject> spObject = ORXSp<ORXIPrdObject>::Attach(static_cast<ORXIPrdObject*>(pv));
+  ORXVisManager* pVisManager = ORXVisManager::GetVisManager();
+  if (!pVisManager) return;
+  ORXSp<ORXPathElement> spPath =
+      ORXMake<ORXPathElement>(std::vector<ORXBaseUnknown*>{spObject.get()});
+  if (!spPath) return;
+  _interfaces = {ORXI3DGeoVisu::IID};
+  _spProductPath = ORXSp<ORXBaseUnknown>(static_cast<ORXComponent*>(spPath.get()));
+  pVisManager->AttachTo(_spProductPath.get(), _pViewpoint, _interfaces, nullptr, 0, 0, 0, 0, 0);
+}
+
+void ORXCamLensPropertyFrame::DetachProduct() {
+  if (!_spProductPath) return;
+  if (ORXVisManager* pVisManager = ORXVisManager::GetVisManager(); pVisManager && _pViewpoint)
+    pVisManager->DetachFrom(_spProductPath.get(), _pViewpoint, _interfaces, 1);
+  _spProductPath.reset();
+}
+
+ORXCamLensPropertyFrame::~ORXCamLensPropertyFrame() {
+  _viewerDestroyed.Reset();
+  _animationStarted.Reset();
+  _animationStopped.Reset();
+  _viewpointModified.Reset();
+  DetachProduct();
+  _spCamera.reset();
+  _pViewpoint = nullptr;
+}
+
+const char* ORXCamLensPropertyFrame::GetResourceFilename(int index) const {
+  return index <= 0 ? kCatalog : ORXDlgFrame::GetResourceFilename(index - 1);
+}
+
+void ORXCamLensPropertyFrame::SetEditedObjects(const ORXListValORXBaseUnknown_var& objects) {
+  if (!_pViewpoint) return;
+  SetSensitivity(objects.size() == 1 ? ORXDlgEnable : ORXDlgDisable);
+  ORXSp<ORXIFeatCamera> spCamera = FirstCamera(objects);
+  if (!spCamera || (_spCamera && _spCamera->IsEqual(spCamera.get()))) return;
+  _spCamera = spCamera;
+  _referenceProjection = _spCamera->GetProjectionType();
+  _referenceAngle = _spCamera->GetViewAngle();
+  _referenceFocusDistance = _spCamera->GetFocusDistance();
+  _referenceZoom = _spCamera->GetZoom();
+  _referenceOrigin = _spCamera->GetOrigin();
+  _referenceSight = _spCamera->GetSightDirection();
+  _referenceUp = _spCamera->GetUpDirection();
+  ShowCamera();
+}
+
+void ORXCamLensPropertyFrame::UpdateFromCamera() {
+  if (_spCamera && _pViewpoint) ShowCamera();
+}
+
+void ORXCamLensPropertyFrame::ShowCamera() {
+  _filmHeight = ORXCamLensConversion::FILM_HEIGHT;
+  // A value without a finite answer leaves the wheel as it is.
+  if (auto focal = ORXCamLensConversion::FocalFromAngle(_spCamera->GetViewAngle(), _filmHeight);
+      focal && _pFocalWheel)
+    _pFocalWheel->SetValue(*focal, 0);
+  if (_pZoomWheel) _pZoomWheel->SetValue(_spCamera->GetZoom(), 0);
+  ShowProjection(_spCamera->GetProjectionType());
+  SetPreviewFromCamera();
+}
+
+void ORXCamLensPropertyFrame::ShowProjection(int projection) {
+  const bool conical = projection == 0;
+  ORXDialog* pShownWheel = conical ? static_cast<ORXDialog*>(_pFocalWheel) : _pZoomWheel;
+  if (pShownWheel && pShownWheel->GetVisibility() == ORXDlgHide && _pFocalFrame) {
+    ORXDialog* pNewLabel = conical ? _pFocalLabel : _pZoomLabel;
+    ORXDialog* pOldLabel = conical ? _pZoomLabel : _pFocalLabel;
+    ORXDialog* pOldWheel = conical ? static_cast<ORXDialog*>(_pZoomWheel) : _pFocalWheel;
+    Show(pNewLabel, true);
+    Show(pShownWheel, true);
+    Show(pOldLabel, false);
+    Show(pOldWheel, false);
+    _pFocalFrame->ReplaceKeepAttachments(pNewLabel, pOldLabel);
+    _pFocalFrame->ReplaceKeepAttachments(pShownWheel, pOldWheel);
+  }
+  if (ORXDlgRadioButton* pRadio = conical ? _pConicalRadio : _pCylindricalRadio)
+    pRadio->SetState(ORXDlgChecked, 0);
+}
+
+void ORXCamLensPropertyFrame::SetPreviewFromCamera() {
+  _pViewpoint->BeginUpdate();
+  _pViewpoint->SetOrigin(ORXMathPointf(_spCamera->GetOrigin()));
+  _pViewpoint->SetSightDirection(ORXMathDirectionf(_spCamera->GetSightDirection()),
+                                 ORXMathDirectionf(_spCamera->GetUpDirection()));
+  _pViewpoint->SetFocus(static_cast<float>(_spCamera->GetFocusDistance()));
+  if (_spCamera->GetProjectionType() == 0) {
+    _pViewpoint->SetProjectionType(kViewpointConical);
+    _pViewpoint->SetAngle(static_cast<float>(_spCamera->GetViewAngle()));
+  } else {
+    _pViewpoint->SetProjectionType(kViewpointCylindrical);
+    _pViewpoint->SetZoom(static_cast<float>(_spCamera->GetZoom()));
+  }
+  _pViewpoint->EndUpdate(0);
+}
+
+void ORXCamLensPropertyFrame::OnViewerCreated() {
+  if (!_pViewpoint || !_spCamera) return;
+  previewInitialising = 1;
+  SetPreviewFromCamera();
+
+  auto* pSubscriber = static_cast<ORXComponent*>(this);
+  if (ORX3DViewer* pViewer = _pViewer ? _pViewer->GetViewer() : nullptr)
+    _viewerDestroyed.Subscribe(
+        pViewer->GetCallbackManager(), ORXViewer::VIEWER_DESTROYED,
+        [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnViewerDestroyed(); },
+        pSubscriber);
+  ORXCallbackManager* pEvents = _pViewpoint->GetCallbackManager();
+  _animationStarted.Subscribe(
+      pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STARTED,
+      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnAnimationStarted(); },
+      pSubscriber);
+  auto onChanged = [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
+    OnViewpointChanged();
+  };
+  _animationStopped.Subscribe(pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STOPED, onChanged,
+                              pSubscriber);
+  _viewpointModified.Subscribe(pEvents, ORXViewpoint::VIEWPOINT_MODIFIED, onChanged, pSubscriber);
+
+  if (!_armed) {
+    _armed = true;
+    for (ORXDlgRadioButton* pRadio : {_pConicalRadio, _pCylindricalRadio})
+      if (pRadio)
+        AddAnalyseNotificationCB(
+            pRadio, pRadio->GetRadBModifyNotification(),
+            [this](ORXCommand*, ORXNotification*, void*) { OnProjectionChange(); }, nullptr);
+    auto listen = [this](ORXCamSliderSpinner* pWheel, void (ORXCamLensPropertyFrame::*change)()) {
+      if (!pWheel) return;
+      for (ORXNotification* pNotification :
+           {static_cast<ORXNotification*>(pWheel->GetSliderModifyNotification()),
+            static_cast<ORXNotification*>(pWheel->GetSliderDragNotification())})
+        AddAnalyseNotificationCB(
+            pWheel, pNotification,
+            [this, change](ORXCommand*, ORXNotification*, void*) { (this->*change)(); }, nullptr);
+    };
+    listen(_pFocalWheel, &ORXCamLensPropertyFrame::OnFocalChange);
+    listen(_pZoomWheel, &ORXCamLensPropertyFrame::OnZoomChange);
+  }
+
+  ORXSp<ORXICamFeatCamera> spFeat = _spCamera.Query<ORXICamFeatCamera>();
+  if (spFeat && spFeat->GetCameraMode() == 1) {
+    for (ORXCamSliderSpinner* pWheel : {_pFocalWheel, _pZoomWheel})
+      if (pWheel) pWheel->SetSensitivity(ORXDlgDisable);
+    for (ORXDlgRadioButton* pRadio : {_pConicalRadio, _pCylindricalRadio})
+      if (pRadio) pRadio->SetSensitivity(ORXDlgDisable);
+  }
+}
+
+void ORXCamLensPropertyFrame::OnViewerDestroyed() {
+  _viewerDestroyed.Reset();
+  _animationStarted.Reset();
+  _animationStopped.Reset();
+  _viewpointModified.Reset();
+  DetachProduct();
+  _pViewpoint = nullptr;
+}
+
+void ORXCamLensPropertyFrame::OnProjectionChange() {
+  if (!_pViewpoint || !_spCamera) return;
+  int projection = -1;
+  if (_pConicalRadio && _pConicalRadio->GetState() == ORXDlgChecked)
+    projection = 0;
+  else if (_pCylindricalRadio && _pCylindricalRadio->GetState() == ORXDlgChecked)
+    projection = 1;
+  if (projection < 0 || projection == _spCamera->GetProjectionType()) return;
+
+  const double angle = _spCamera->GetViewAngle();
+  const double zoom = _spCamera->GetZoom();
+  _pViewpoint->BeginUpdate();
+  if (projection == 0) {
+    _pViewpoint->SetProjectionType(kViewpointConical);
+    _pViewpoint->SetAngle(static_cast<float>(angle));
+    _pViewpoint->EndUpdate(0);
+    ShowProjection(0);
+    if (auto focal = ORXCamLensConversion::FocalFromAngle(angle, _filmHeight);
+        focal && _pFocalWheel)
+      _pFocalWheel->SetValue(*focal, 0);
+  } else {
+    _pViewpoint->SetProjectionType(kViewpointCylindrical);
+    _pViewpoint->SetZoom(static_cast<float>(zoom));
+    _pViewpoint->EndUpdate(0);
+    ShowProjection(1);
+    if (_pZoomWheel) _pZoomWheel->SetValue(zoom, 0);
+  }
+  _spCamera->SetProjectionType(projection);
+  SendModify(_spCamera.get());
+  SetPageModification(0);
+}
+
+void ORXCamLensPropertyFrame::OnFocalChange() {
+  if (!_pViewpoint || !_spCamera || !_pFocalWheel) return;
+  const std::optional<double> angle =
+      ORXCamLensConversion::AngleFromFocal(_pFocalWheel->GetValue(), _filmHeight);
+  if (!angle || *angle == _spCamera->GetViewAngle()) return;
+  _pViewpoint->SetAngle(static_cast<float>(*angle));
+  _spCamera->SetViewAngle(*angle);
+  if (auto zoom = ORXCamLensConversion::ZoomFromAngle(*angle, _spCamera->GetFocusDistance()))
+    _spCamera->SetZoom(*zoom);
+  SendModify(_spCamera.get());
+  SetPageModification(0);
+}
+
+void ORXCamLensPropertyFrame::OnZoomChange() {
+  if (!_pViewpoint || !_spCamera || !_pZoomWheel) return;
+  const double zoom = _pZoomWheel->GetValue();
+  if (zoom == _spCamera->GetZoom()) return;
+  _pViewpoint->SetZoom(static_cast<float>(zoom));
+  _spCamera->SetZoom(zoom);
+  if (auto angle = ORXCamLensConversion::AngleFromZoom(zoom, _spCamera->GetFocusDistance()))
+    _spCamera->SetViewAngle(*angle);
+  SendModify(_spCamera.get());
+  SetPageModification(0);
+}
+
+void ORXCamLensPropertyFrame::OnViewpointChanged() {
+  if (previewInitialising == 1) {
+    previewInitialising = 0;
+    return;
+  }
+  if (!_pViewpoint || !_spCamera || _pViewpoint->IsAnimated()) return;
+  _spCamera->SetOrigin(ORXMathPoint(_pViewpoint->GetOrigin()));
+  if (auto sight =
+          ORXCamLensConversion::UnitDirection(ORXMathDirection(_pViewpoint->GetSightDirection())))
+    _spCamera->SetSightDirection(*sight);
+  if (auto up =
+          ORXCamLensConversion::UnitDirection(ORXMathDirection(_pViewpoint->GetUpDirection())))
+    _spCamera->SetUpDirection(*up);
+  _spCamera->SetViewAngle(_pViewpoint->GetAngle());
+  _spCamera->SetZoom(_pViewpoint->GetZoom());
+  _spCamera->SetFocusDistance(_pViewpoint->GetFocus());
+  _spCamera->SetUpdateFlag(1);
+  if (_spCamera->GetProjectionType() == 0) {
+    if (auto focal = ORXCamLensConversion::FocalFromAngle(_pViewpoint->GetAngle(), _filmHeight);
+        focal && _pFocalWheel)
+      _pFocalWheel->SetValue(*focal, 0);
+  } else if (_pZoomWheel) {
+    _pZoomWheel->SetValue(_pViewpoint->GetZoom(), 0);
+  }
+  SendModify(_spCamera.get());
+  SetPageModification(0);
+}
+
+void ORXCamLensPropertyFrame::OnAnimationStarted() {
+  if (_spCamera) _spCamera->SetUpdateFlag(0);
+}
+
+void ORXCamLensPropertyFrame::AcceptCameraValues() {
+  if (!_spCamera) return;
+  _referenceProjection = _spCamera->GetProjectionType();
+  _referenceAngle = _spCamera->GetViewAngle();
+  _referenceFocusDistance = _spCamera->GetFocusDistance();
+  _referenceZoom = _spCamera->GetZoom();
+  _referenceOrigin = _spCamera->GetOrigin();
+  _referenceSight = _spCamera->GetSightDirection();
+  _referenceUp = _spCamera->GetUpDirection();
+  SetPageModification(1);
+  Redraw(_spCamera.get());
+}
+
+void ORXCamLensPropertyFrame::RestoreCameraValues() {
+  if (!_spCamera) return;
+  _spCamera->SetProjectionType(_referenceProjection);
+  _spCamera->SetViewAngle(_referenceAngle);
+  _spCamera->SetZoom(_referenceZoom);
+  _spCamera->SetFocusDistance(_referenceFocusDistance);
+  _spCamera->SetOrigin(_referenceOrigin);
+  _spCamera->SetSightDirection(_referenceSight);
+  _spCamera->SetUpDirection(_referenceUp);
+  SendModify(_spCamera.get());
+  Redraw(_spCamera.get());
+}

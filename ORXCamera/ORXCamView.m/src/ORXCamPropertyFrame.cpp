@@ -1,0 +1,56 @@
+#include "ORXCamPropertyFrame.h"
+
+#include "ORXEvents/ORXIModelEvents.h"
+#include "ORXEvents/ORXNotification.h"
+#include "ORXFrame/ORXEditorPage.h"
+#include "ORXFrame/ORXFrame.h"
+#include "ORXVisualization/ORXIRedrawEvent.h"
+
+ORXCamPropertyFrame::ORXCamPropertyFrame(ORXDialog* pParent, const char* name,
+                                         ORXCamPropertyFrameOwner* pOwner, unsigned long style)
+    : ORXDlgFrame(pParent, name, style), _pOwner(pOwner) {}
+
+ORXCamPropertyFrame::~ORXCamPropertyFrame() {
+  if (_pOwner) _pOwner->ForgetFrame();
+}
+
+void ORXCamPropertyFrame::SetSensitivity(unsigned long state) {
+  ORXDialog::SetSensitivity(state);
+  SetSubtreeSensitivity(this, state);
+}
+
+void ORXCamPropertyFrame::SetSubtreeSensitivity(ORXCommand* pDialog, unsigned long state) {
+  for (ORXCommand* pChild : pDialog->GetChildren()) {
+    if (auto* pChildDialog = dynamic_cast<ORXDialog*>(pChild))
+      pChildDialog->ORXDialog::SetSensitivity(state);
+    SetSubtreeSensitivity(pChild, state);
+  }
+}
+
+ORXSp<ORXIFeatCamera>
+ORXCamPropertyFrame::FirstCamera(const ORXListValORXBaseUnknown_var& objects) {
+  for (const ORXBaseUnknown_var& spObject : objects) {
+    auto* pPath = spObject ? dynamic_cast<ORXPathElement*>(spObject->GetComponent()) : nullptr;
+    if (!pPath) continue;
+    ORXSp<ORXBaseUnknown> spFound =
+        ORXSp<ORXBaseUnknown>::Attach(pPath->FindElement(ORXIFeatCamera::IID));
+    if (auto* pCamera = dynamic_cast<ORXIFeatCamera*>(spFound.get()))
+      return ORXSp<ORXIFeatCamera>(pCamera);
+  }
+  return {};
+}
+
+void ORXCamPropertyFrame::SendModify(ORXIFeatCamera* pCamera) {
+  ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(pCamera);
+  if (!spEvents) return;
+  ORXSp<ORXModify> spModify = ORXMake<ORXModify>(pCamera, ORXBaseUnknown::IID, 1);
+  if (spModify) spEvents->Dispatch(spModify.get());
+}
+
+void ORXCamPropertyFrame::Redraw(ORXIFeatCamera* pCamera) {
+  if (ORXSp<ORXIRedrawEvent> spRedraw = ORXQuery<ORXIRedrawEvent>(pCamera)) spRedraw->Redraw();
+}
+
+void ORXCamPropertyFrame::SetPageModification(int flag) {
+  if (auto* pPage = dynamic_cast<ORXEditorPage*>(GetFather())) pPage->SetPageModification(flag);
+}

@@ -1,0 +1,44 @@
+// The property frames of a camera's pages: the operations the editors call on either frame, and
+// what both frames do alike (finding the camera among the edited objects, announcing a change,
+// the page's modification flag, the sensitivity of the whole frame).
+#pragma once
+
+#include "ORXCamPropertyFrameOwner.h"
+#include "ORXCameraModel/ORXICamera.h"
+#include "ORXDialog/ORXDialog.h"
+#include "ORXNavigation/ORXINavigateObject.h"
+
+class ORXCamPropertyFrame : public ORXDlgFrame {
+public:
+  // Takes the camera to edit from the path elements given.
+  virtual void SetEditedObjects(const ORXListValORXBaseUnknown_var& objects) = 0;
+  // Commit: the camera's current values become the reference values.
+  virtual void AcceptCameraValues() = 0;
+  // Cancel: the reference values go back into the camera.
+  virtual void RestoreCameraValues() = 0;
+  // Shows the camera's current values again.
+  virtual void UpdateFromCamera() = 0;
+  virtual void OnEditorNotification() {}
+  // The state on the frame and on every descendant dialog, depth first.
+  virtual void SetSensitivity(unsigned long state);
+
+protected:
+  ORXCamPropertyFrame(ORXDialog* pParent, const char* name, ORXCamPropertyFrameOwner* pOwner,
+                      unsigned long style);
+  // Tells the owner that the frame is gone.
+  ~ORXCamPropertyFrame() override;
+
+  // The camera of the first path element that holds one (a new reference), or null.
+  static ORXSp<ORXIFeatCamera> FirstCamera(const ORXListValORXBaseUnknown_var& objects);
+  // An ORXModify for the camera on its model events.
+  static void SendModify(ORXIFeatCamera* pCamera);
+  // The camera is asked to be redrawn when it can be.
+  static void Redraw(ORXIFeatCamera* pCamera);
+  // The modification flag of the page holding the frame (0 modified, 1 not), when it is a page.
+  void SetPageModification(int flag);
+  // The whole subtree, this dialog excluded.
+  static void SetSubtreeSensitivity(ORXCommand* pDialog, unsigned long state);
+
+private:
+  ORXCamPropertyFrameOwner* _pOwner;
+};
