@@ -8,9 +8,10 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
   ORXSp<ORXIContainer> spContainer = ORXQuery<ORXIContainer>(static_cast<ORXComponent*>(this));
   if (!spContainer) return nullptr;
   ORX3DBagRep* pBag = ORX3DBagRep::CreateRep();
+  // The list gives each member as ORXI3DGeoVisu already: it is not asked again.
   for (ORXSp<ORXBaseUnknown>& spMember : spContainer->ListMembers(ORXI3DGeoVisu::ClassName)) {
-    ORXSp<ORXI3DGeoVisu> spVisu = spMember.Query<ORXI3DGeoVisu>();
-    spMember.reset();
+    ORXSp<ORXI3DGeoVisu> spVisu =
+        ORXSp<ORXI3DGeoVisu>::Attach(static_cast<ORXI3DGeoVisu*>(spMember.detach()));
     if (!spVisu) continue;
     if (ORXRep* pRep = spVisu->BuildRep()) pBag->AddChild(pRep);
   }
