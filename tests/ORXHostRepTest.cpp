@@ -55,7 +55,6 @@ TEST_F(ORXHostRepTest, GroupKeepsItsChildrenInOrderPastItsFirstBlock) {
 
   pGroup->Destroy();
   EXPECT_EQ(ORXRep::LiveCount(), reps);
-  EXPECT_EQ(ORXRepPoolNow().blocks, pool.blocks);
   EXPECT_EQ(ORXRepPoolNow().bytes, pool.bytes);
 }
 
@@ -85,7 +84,6 @@ TEST_F(ORXHostRepTest, PrimitiveKeepsEveryPointWhateverTheirNumber) {
   const ORX3DLineGP none(nullptr, 3, 1, 0);
   EXPECT_EQ(none.GetPointCount(), 0);
   EXPECT_TRUE(none.GetPoints().empty());
-  EXPECT_EQ(ORXRepPoolNow().blocks, pool.blocks);
   EXPECT_EQ(ORXRepPoolNow().bytes, pool.bytes);
 }
 
@@ -112,7 +110,6 @@ TEST_F(ORXHostRepTest, CustomRepKeepsItsPrimitivesInOrderWithTheirAttributes) {
   ORX3DCustomRep* pEmpty = ORX3DCustomRep::CreateRep(nullptr, {{1, 1}});
   EXPECT_TRUE(pEmpty->GetPrimitives().empty());
   pEmpty->Destroy();
-  EXPECT_EQ(ORXRepPoolNow().blocks, pool.blocks);
   EXPECT_EQ(ORXRepPoolNow().bytes, pool.bytes);
 }
 

@@ -4,9 +4,8 @@
 #include "ORXObjectModeler/ORXTypes.h"
 
 struct ORXRepPoolUsage {
-  std::size_t handedOut = 0; // blocks handed out since the process started
-  std::size_t blocks = 0;    // blocks handed out and not given back
-  std::size_t bytes = 0;     // their bytes
+  std::size_t handedOut = 0; // bytes of the blocks handed out since the process started
+  std::size_t bytes = 0;     // bytes of the blocks handed out and not given back
   std::size_t reserved = 0;  // bytes the pool took from the heap for its chunks, kept until exit
 };
 

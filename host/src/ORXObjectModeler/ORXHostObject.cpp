@@ -21,7 +21,7 @@ ORXHostObject::~ORXHostObject() = default;
 HRESULT ORXHostObject::QueryInterface(const ORXIID& iid, void** ppv) {
   if (!ppv) return E_FAIL;
   *ppv = nullptr;
-  if (_withheld.contains(iid.value)) return E_NOINTERFACE;
+  if (!_withheld.empty() && _withheld.contains(iid.value)) return E_NOINTERFACE;
   if (void* p = FindInterface(iid)) {
     AddRef();
     *ppv = p;

@@ -6,6 +6,9 @@
 #include "ORXVisualization/ORXRep.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -33,7 +36,9 @@ struct Pool {
   FreeBlock* pChunks = nullptr;
   char* pCursor = nullptr;
   char* pEnd = nullptr;
-  ORXRepPoolUsage usage;
+  // One counter per operation: counters updated together would be stored as one vector, which
+  // slows a free that follows an allocation.
+  std::size_t handedOut = 0, givenBack = 0, reserved = 0;
 
   void* Carve(std::size_t bytes) {
     if (static_cast<std::size_t>(pEnd - pCursor) < bytes) {
@@ -43,7 +48,7 @@ struct Pool {
       pChunks = reinterpret_cast<FreeBlock*>(pChunk);
       pCursor = pChunk + kGrain;
       pEnd = pChunk + kChunk;
-      usage.reserved += kChunk;
+      reserved += kChunk;
       ORX_POISON(pCursor, kChunk - kGrain);
     }
     void* p = pCursor;
@@ -58,9 +63,19 @@ std::size_t Rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * 
 
 // Reps belong to the user-interface thread: a plain count is exact.
 long liveReps = 0;
-// A list's first block: symbols hold a few children and primitives each, so that growing one by
-// one from nothing would take a block per doubling.
-constexpr std::size_t kFirstCapacity = 4;
+// Appends to a rep's list. Its first block holds `first` entries (a symbol's groups hold a few
+// children, its custom reps a few primitives), then the list doubles.
+template <class List, class T>
+[[gnu::noinline]] void GrowAndAppend(List& list, T&& value, std::size_t first) {
+  list.reserve(list.capacity() == 0 ? first : 2 * list.capacity());
+  list.push_back(std::forward<T>(value));
+}
+template <class List, class T> void Append(List& list, T&& value, std::size_t first) {
+  if (list.size() == list.capacity()) [[unlikely]]
+    GrowAndAppend(list, std::forward<T>(value), first);
+  else
+    list.push_back(std::forward<T>(value));
+}
 
 } // namespace
 
@@ -78,9 +93,7 @@ void* ORXRepAllocate(std::size_t bytes) {
     p = pool.Carve(size);
     ORX_UNPOISON(p, size);
   }
-  ++pool.usage.handedOut;
-  ++pool.usage.blocks;
-  pool.usage.bytes += size;
+  pool.handedOut += size;
   return p;
 }
 
@@ -97,11 +110,12 @@ void ORXRepFree(void* p, std::size_t bytes) noexcept {
   pBlock->pNext = rpFree;
   rpFree = pBlock;
   ORX_POISON(p, size);
-  --pool.usage.blocks;
-  pool.usage.bytes -= size;
+  pool.givenBack += size;
 }
 
-ORXRepPoolUsage ORXRepPoolNow() { return pool.usage; }
+ORXRepPoolUsage ORXRepPoolNow() {
+  return {pool.handedOut, pool.handedOut - pool.givenBack, pool.reserved};
+}
 
 ORXRep::ORXRep() { ++liveReps; }
 ORXRep::~ORXRep() { --liveReps; }
@@ -122,9 +136,7 @@ ORX3DBagRep::~ORX3DBagRep() {
 }
 
 void ORX3DBagRep::AddChild(ORXRep* pChild) {
-  if (!pChild) return;
-  if (_children.capacity() == 0) _children.reserve(kFirstCapacity);
-  _children.push_back(pChild);
+  if (pChild) Append(_children, pChild, 4);
 }
 
 void ORX3DBagRep::RemoveChild(ORXRep* pChild) {
@@ -150,8 +162,11 @@ ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
   if (pointCount > kInlinePoints)
     pPoints = _pMore =
         ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(pointCount));
-  for (int i = 0; i < pointCount; ++i)
-    pPoints[i] = {pCoordinates[3 * i], pCoordinates[3 * i + 1], pCoordinates[3 * i + 2]};
+  // A point is its three coordinates, one after the other.
+  static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
+                std::is_trivially_copyable_v<ORXMathPointf>);
+  std::memcpy(static_cast<void*>(pPoints), pCoordinates,
+              static_cast<std::size_t>(pointCount) * sizeof(ORXMathPointf));
   _count = pointCount;
 }
 
@@ -185,7 +200,6 @@ ORX3DCustomRep* ORX3DCustomRep::CreateRep(ORX3DGP* pPrimitive,
 }
 
 void ORX3DCustomRep::Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
-  if (!pPrimitive) return;
-  if (_primitives.capacity() == 0) _primitives.reserve(kFirstCapacity);
-  _primitives.push_back({std::unique_ptr<ORX3DGP>(pPrimitive), attributes});
+  if (pPrimitive)
+    Append(_primitives, Primitive{std::unique_ptr<ORX3DGP>(pPrimitive), attributes}, 8);
 }
