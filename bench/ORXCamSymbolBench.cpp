@@ -186,13 +186,10 @@ void BM_SimpleSymbol_Baseline(benchmark::State& state) {
   }
 }
 
-// The camera's model event as the host sends it: recorded, passed to the visualization, which
-// rebuilds the full symbol. The host's record of model events is emptied now and then.
-void BM_FullSymbol_RebuildAfterModelEvent(benchmark::State& state) {
-  ORXHostScene scene;
-  ORXHostCamera* pCamera = scene.AddCamera(CameraState(1));
-  ORXSp<ORXI3DGeoVisu> spVisu = VisuOf(pCamera);
-  ORXRep* pRoot = spVisu->BuildRep();
+// Model events on the camera as the host sends them, one an iteration: each is recorded and passed
+// to the camera's visualization, which rebuilds the symbol. The host's record of model events is
+// emptied now and then.
+void DispatchModelEvents(benchmark::State& state, ORXHostCamera* pCamera) {
   ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(static_cast<ORXComponent*>(pCamera));
   ORXSp<ORXNotification> spModify = ORXMakeAs<ORXNotification, ORXModify>(
       static_cast<ORXComponent*>(pCamera), ORXIFeatCamera::IID, 1);
@@ -206,19 +203,40 @@ void BM_FullSymbol_RebuildAfterModelEvent(benchmark::State& state) {
   count.Stop();
   count.Report(state);
   ORXHostRecorder::Get().Clear();
+}
+
+void BM_FullSymbol_RebuildAfterModelEvent(benchmark::State& state) {
+  ORXHostScene scene;
+  ORXHostCamera* pCamera = scene.AddCamera(CameraState(1));
+  ORXSp<ORXI3DGeoVisu> spVisu = VisuOf(pCamera);
+  ORXRep* pRoot = spVisu->BuildRep();
+  DispatchModelEvents(state, pCamera);
   LetGo(spVisu.get(), pRoot);
 }
 
-// The container's BuildRep over N unselected cameras: each camera's symbol in a new root, under a
-// new group. Between iterations (not timed) the host lets the group go as it does when it stops
-// showing the container.
-void BM_Container_BuildRep(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  ORXHostScene scene;
+// N unselected cameras in the scene, with their visualizations.
+std::vector<ORXSp<ORXI3DGeoVisu>> AddCameras(ORXHostScene& scene, int count) {
   std::vector<ORXSp<ORXI3DGeoVisu>> cameraVisus;
   cameraVisus.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     cameraVisus.push_back(VisuOf(scene.AddCamera(CameraState(0, i))));
+  return cameraVisus;
+}
+
+// The host lets the container's group go, as it does when it stops showing the container.
+void LetGoContainer(const std::vector<ORXSp<ORXI3DGeoVisu>>& cameraVisus,
+                    ORXI3DGeoVisu* pContainerVisu, ORXRep* pGroup) {
+  for (const ORXSp<ORXI3DGeoVisu>& spVisu : cameraVisus)
+    spVisu->UnreferenceRep();
+  LetGo(pContainerVisu, pGroup);
+}
+
+// The container's BuildRep over N unselected cameras: each camera's symbol in a new root, under a
+// new group. Between iterations (not timed) the host lets the group go.
+void BM_Container_BuildRep(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  ORXHostScene scene;
+  const std::vector<ORXSp<ORXI3DGeoVisu>> cameraVisus = AddCameras(scene, count);
   ORXSp<ORXI3DGeoVisu> spContainerVisu = VisuOf(&scene.Cameras());
   ORXAllocationCount allocations;
   for (auto _ : state) {
@@ -227,43 +245,23 @@ void BM_Container_BuildRep(benchmark::State& state) {
     benchmark::DoNotOptimize(pGroup);
     allocations.Stop();
     state.PauseTiming();
-    for (const ORXSp<ORXI3DGeoVisu>& spVisu : cameraVisus)
-      spVisu->UnreferenceRep();
-    LetGo(spContainerVisu.get(), pGroup);
+    LetGoContainer(cameraVisus, spContainerVisu.get(), pGroup);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * count);
   allocations.Report(state, count);
 }
 
-// A model event on one camera of a shown container of N unselected cameras: the host passes it to
-// that camera's visualization, which rebuilds that camera's pyramid alone.
+// A model event on the middle camera of a shown container of N unselected cameras: the host
+// passes it to that camera's visualization, which rebuilds that camera's pyramid alone.
 void BM_Container_ModelEventOnOneCamera(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ORXHostScene scene;
-  std::vector<ORXSp<ORXI3DGeoVisu>> cameraVisus;
-  cameraVisus.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    cameraVisus.push_back(VisuOf(scene.AddCamera(CameraState(0, i))));
+  const std::vector<ORXSp<ORXI3DGeoVisu>> cameraVisus = AddCameras(scene, count);
   ORXSp<ORXI3DGeoVisu> spContainerVisu = VisuOf(&scene.Cameras());
   ORXRep* pGroup = spContainerVisu->BuildRep();
-  ORXHostCamera* pCamera = scene.CameraList()[static_cast<std::size_t>(count / 2)].get();
-  ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(static_cast<ORXComponent*>(pCamera));
-  ORXSp<ORXNotification> spModify = ORXMakeAs<ORXNotification, ORXModify>(
-      static_cast<ORXComponent*>(pCamera), ORXIFeatCamera::IID, 1);
-  std::size_t n = 0;
-  ORXAllocationCount allocations;
-  allocations.Start();
-  for (auto _ : state) {
-    spEvents->Dispatch(spModify.get());
-    if ((++n & 1023) == 0) ORXHostRecorder::Get().modelEvents.clear();
-  }
-  allocations.Stop();
-  allocations.Report(state);
-  ORXHostRecorder::Get().Clear();
-  for (const ORXSp<ORXI3DGeoVisu>& spVisu : cameraVisus)
-    spVisu->UnreferenceRep();
-  LetGo(spContainerVisu.get(), pGroup);
+  DispatchModelEvents(state, scene.CameraList()[static_cast<std::size_t>(count / 2)].get());
+  LetGoContainer(cameraVisus, spContainerVisu.get(), pGroup);
 }
 
 // What one camera shown for the first time holds: its visualization (made by the first query),
