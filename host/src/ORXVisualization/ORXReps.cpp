@@ -89,6 +89,9 @@ void* ORXRepAllocate(std::size_t bytes) {
     p = rpFree;
     ORX_UNPOISON(p, size);
     rpFree = rpFree->pNext;
+    // The next block of that size is read by the next allocation: once many reps have been freed
+    // it is seldom in the cache any more.
+    __builtin_prefetch(rpFree);
   } else {
     p = pool.Carve(size);
     ORX_UNPOISON(p, size);
