@@ -1,11 +1,16 @@
 // The camera symbol as the host asks for it: a camera's BuildRep (full and simple symbol), the
-// rebuild after a model event, and the cameras container's BuildRep. The module is loaded as a
-// plug-in into the reference host. Each is beside a baseline that computes the same segment end
-// points from plain camera values into a flat float array: no interfaces, no reps, no allocation.
+// rebuild after a model event, the cameras container's BuildRep and a model event on one of its
+// cameras, and what one shown camera holds in memory. The module is loaded as a plug-in into the
+// reference host. Each is beside a baseline that computes the same segment end points from plain
+// camera values into a flat float array: no interfaces, no reps, no allocation. Beside the times,
+// the counters say what the timed part asked of the heap (global operator new) and of the host's
+// rep pool.
+#include "ORXBenchHeap.h"
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXHost/ORXDictionary.h"
 #include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXHostRepPool.h"
 #include "ORXHost/ORXHostScene.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
@@ -89,6 +94,34 @@ void SimpleSymbolPoints(const ORXCameraValues& c, float* pOut) {
     put(corner);
 }
 
+// What the timed part asked of the heap and of the rep pool, added up over the iterations.
+class ORXAllocationCount {
+public:
+  void Start() {
+    _heap = ORXHeapNow();
+    _pool = ORXRepPoolNow();
+  }
+  void Stop() {
+    const ORXHeapCount heap = ORXHeapNow();
+    const ORXRepPoolUsage pool = ORXRepPoolNow();
+    _calls += heap.calls - _heap.calls;
+    _bytes += heap.bytes - _heap.bytes;
+    _poolBytes += pool.handedOut - _pool.handedOut;
+  }
+  // Per iteration, divided by items (the cameras of a container).
+  void Report(benchmark::State& state, double items = 1) const {
+    const double n = static_cast<double>(state.iterations()) * items;
+    state.counters["allocs"] = static_cast<double>(_calls) / n;
+    state.counters["heap_B"] = static_cast<double>(_bytes) / n;
+    state.counters["pool_B"] = static_cast<double>(_poolBytes) / n;
+  }
+
+private:
+  ORXHeapCount _heap;
+  ORXRepPoolUsage _pool;
+  std::size_t _calls = 0, _bytes = 0, _poolBytes = 0;
+};
+
 template <class T> ORXSp<ORXI3DGeoVisu> VisuOf(T* pObject) {
   return ORXQuery<ORXI3DGeoVisu>(static_cast<ORXComponent*>(pObject));
 }
@@ -119,8 +152,12 @@ void CameraBuildRep(benchmark::State& state, int selectState) {
   ORXHostScene scene;
   ORXSp<ORXI3DGeoVisu> spVisu = VisuOf(scene.AddCamera(CameraState(selectState)));
   ORXRep* pRoot = spVisu->BuildRep();
+  ORXAllocationCount count;
+  count.Start();
   for (auto _ : state)
     benchmark::DoNotOptimize(spVisu->BuildRep());
+  count.Stop();
+  count.Report(state);
   LetGo(spVisu.get(), pRoot);
 }
 
@@ -149,47 +186,120 @@ void BM_SimpleSymbol_Baseline(benchmark::State& state) {
   }
 }
 
-// The camera's model event as the host sends it: recorded, passed to the visualization, which
-// rebuilds the full symbol. The host's record of model events is emptied now and then.
+// Model events on the camera as the host sends them, one an iteration: each is recorded and passed
+// to the camera's visualization, which rebuilds the symbol. The host's record of model events is
+// emptied now and then.
+void DispatchModelEvents(benchmark::State& state, ORXHostCamera* pCamera) {
+  ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(static_cast<ORXComponent*>(pCamera));
+  ORXSp<ORXNotification> spModify = ORXMakeAs<ORXNotification, ORXModify>(
+      static_cast<ORXComponent*>(pCamera), ORXIFeatCamera::IID, 1);
+  std::size_t n = 0;
+  ORXAllocationCount count;
+  count.Start();
+  for (auto _ : state) {
+    spEvents->Dispatch(spModify.get());
+    if ((++n & 1023) == 0) ORXHostRecorder::Get().modelEvents.clear();
+  }
+  count.Stop();
+  count.Report(state);
+  ORXHostRecorder::Get().Clear();
+}
+
 void BM_FullSymbol_RebuildAfterModelEvent(benchmark::State& state) {
   ORXHostScene scene;
   ORXHostCamera* pCamera = scene.AddCamera(CameraState(1));
   ORXSp<ORXI3DGeoVisu> spVisu = VisuOf(pCamera);
   ORXRep* pRoot = spVisu->BuildRep();
-  ORXSp<ORXIModelEvents> spEvents = ORXQuery<ORXIModelEvents>(static_cast<ORXComponent*>(pCamera));
-  ORXSp<ORXNotification> spModify = ORXMakeAs<ORXNotification, ORXModify>(
-      static_cast<ORXComponent*>(pCamera), ORXIFeatCamera::IID, 1);
-  std::size_t n = 0;
-  for (auto _ : state) {
-    spEvents->Dispatch(spModify.get());
-    if ((++n & 1023) == 0) ORXHostRecorder::Get().modelEvents.clear();
-  }
-  ORXHostRecorder::Get().Clear();
+  DispatchModelEvents(state, pCamera);
   LetGo(spVisu.get(), pRoot);
 }
 
-// The container's BuildRep over N unselected cameras: each camera's symbol in a new root, under a
-// new group. Between iterations (not timed) the host lets the group go as it does when it stops
-// showing the container.
-void BM_Container_BuildRep(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  ORXHostScene scene;
+// N unselected cameras in the scene, with their visualizations.
+std::vector<ORXSp<ORXI3DGeoVisu>> AddCameras(ORXHostScene& scene, int count) {
   std::vector<ORXSp<ORXI3DGeoVisu>> cameraVisus;
   cameraVisus.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     cameraVisus.push_back(VisuOf(scene.AddCamera(CameraState(0, i))));
+  return cameraVisus;
+}
+
+// The host lets the container's group go, as it does when it stops showing the container.
+void LetGoContainer(const std::vector<ORXSp<ORXI3DGeoVisu>>& cameraVisus,
+                    ORXI3DGeoVisu* pContainerVisu, ORXRep* pGroup) {
+  for (const ORXSp<ORXI3DGeoVisu>& spVisu : cameraVisus)
+    spVisu->UnreferenceRep();
+  LetGo(pContainerVisu, pGroup);
+}
+
+// The container's BuildRep over N unselected cameras: each camera's symbol in a new root, under a
+// new group. Between iterations (not timed) the host lets the group go.
+void BM_Container_BuildRep(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  ORXHostScene scene;
+  const std::vector<ORXSp<ORXI3DGeoVisu>> cameraVisus = AddCameras(scene, count);
   ORXSp<ORXI3DGeoVisu> spContainerVisu = VisuOf(&scene.Cameras());
+  ORXAllocationCount allocations;
   for (auto _ : state) {
+    allocations.Start();
     ORXRep* pGroup = spContainerVisu->BuildRep();
     benchmark::DoNotOptimize(pGroup);
+    allocations.Stop();
     state.PauseTiming();
-    for (const ORXSp<ORXI3DGeoVisu>& spVisu : cameraVisus)
-      spVisu->UnreferenceRep();
-    LetGo(spContainerVisu.get(), pGroup);
+    LetGoContainer(cameraVisus, spContainerVisu.get(), pGroup);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * count);
+  allocations.Report(state, count);
 }
+
+// A model event on the middle camera of a shown container of N unselected cameras: the host
+// passes it to that camera's visualization, which rebuilds that camera's pyramid alone.
+void BM_Container_ModelEventOnOneCamera(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  ORXHostScene scene;
+  const std::vector<ORXSp<ORXI3DGeoVisu>> cameraVisus = AddCameras(scene, count);
+  ORXSp<ORXI3DGeoVisu> spContainerVisu = VisuOf(&scene.Cameras());
+  ORXRep* pGroup = spContainerVisu->BuildRep();
+  DispatchModelEvents(state, scene.CameraList()[static_cast<std::size_t>(count / 2)].get());
+  LetGoContainer(cameraVisus, spContainerVisu.get(), pGroup);
+}
+
+// What one camera shown for the first time holds: its visualization (made by the first query),
+// the module's symbol object and the reps and primitives of its symbol. Heap bytes are those still
+// held after the build (the pool's chunks left out); pool bytes those of the pool's blocks.
+void Footprint(benchmark::State& state, int selectState) {
+  ORXHostScene scene;
+  std::vector<std::pair<ORXSp<ORXI3DGeoVisu>, ORXRep*>> shown;
+  shown.reserve(static_cast<std::size_t>(state.max_iterations));
+  double heapBytes = 0, poolBytes = 0;
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ORXHostCamera* pCamera = scene.AddCamera(CameraState(selectState, i++));
+    const ORXHeapCount heap = ORXHeapNow();
+    const ORXRepPoolUsage pool = ORXRepPoolNow();
+    state.ResumeTiming();
+    ORXSp<ORXI3DGeoVisu> spVisu = VisuOf(pCamera);
+    ORXRep* pRoot = spVisu->BuildRep();
+    state.PauseTiming();
+    const ORXHeapCount heapAfter = ORXHeapNow();
+    const ORXRepPoolUsage poolAfter = ORXRepPoolNow();
+    heapBytes += static_cast<double>(heapAfter.live - heap.live) -
+                 static_cast<double>(poolAfter.reserved - pool.reserved);
+    poolBytes += static_cast<double>(poolAfter.bytes - pool.bytes);
+    shown.emplace_back(std::move(spVisu), pRoot);
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["heap_B"] = heapBytes / n;
+  state.counters["pool_B"] = poolBytes / n;
+  state.counters["total_B"] = (heapBytes + poolBytes) / n;
+  for (auto& [spVisu, pRoot] : shown)
+    LetGo(spVisu.get(), pRoot);
+}
+
+void BM_Footprint_SimpleSymbol(benchmark::State& state) { Footprint(state, 0); }
+void BM_Footprint_FullSymbol(benchmark::State& state) { Footprint(state, 1); }
 
 void BM_Container_Baseline(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -214,8 +324,21 @@ BENCHMARK(BM_FullSymbol_RebuildAfterModelEvent);
 BENCHMARK(BM_FullSymbol_Baseline);
 BENCHMARK(BM_SimpleSymbol_BuildRep);
 BENCHMARK(BM_SimpleSymbol_Baseline);
-BENCHMARK(BM_Container_BuildRep)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Container_Baseline)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Container_BuildRep)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Container_Baseline)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Container_ModelEventOnOneCamera)->Arg(1)->Arg(100000);
+BENCHMARK(BM_Footprint_SimpleSymbol)->Iterations(1000);
+BENCHMARK(BM_Footprint_FullSymbol)->Iterations(1000);
 
 } // namespace
 

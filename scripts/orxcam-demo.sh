@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
+# The build presets leave the number of jobs to this: one per core unless set already.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cmake --preset release -DORX_BUILD_TOOLS=ON >/dev/null
 cmake --build --preset release
 mkdir -p out

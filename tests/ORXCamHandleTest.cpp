@@ -65,7 +65,8 @@ TEST_F(ORXCamHandleTest, PointHandleHasThreeSubHandlesWithTheirSymbolsAndInitial
     const ORX3DCustomRep::Primitive& primitive = pSymbol->GetPrimitives()[0];
     const int marker = primitive.gp->GetMarkerSymbol();
     EXPECT_EQ(marker ? "marker " + std::to_string(marker) : std::string("line"), c.primitive);
-    EXPECT_EQ(primitive.gp->GetPoints(), c.points);
+    const auto points = primitive.gp->GetPoints();
+    EXPECT_EQ(std::vector<ORXMathPointf>(points.begin(), points.end()), c.points);
     EXPECT_FALSE(primitive.gp->IsClosed());
     unsigned char bytes[8];
     std::memcpy(bytes, primitive.attributes.words, 8);

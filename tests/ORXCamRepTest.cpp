@@ -106,7 +106,7 @@ void ExpectSimpleSymbol(ORXRep* pRoot, const ORXExpectedPyramid& e) {
   EXPECT_TRUE(PointsNear(pyramid.GetBoundingCentre(), e.eye, tolerance));
   EXPECT_NEAR(pyramid.GetBoundingRadius(), e.boundingRadius, 1e-2);
 
-  const std::vector<ORX3DCustomRep::Primitive>& primitives = pyramid.GetPrimitives();
+  const std::span<const ORX3DCustomRep::Primitive> primitives = pyramid.GetPrimitives();
   ASSERT_EQ(primitives.size(), 5u);
   for (const ORX3DCustomRep::Primitive& primitive : primitives) {
     EXPECT_EQ(primitive.attributes.words[0], 0xFD040410u);
@@ -116,7 +116,7 @@ void ExpectSimpleSymbol(ORXRep* pRoot, const ORXExpectedPyramid& e) {
   const ORX3DGP& base = *primitives[4].gp;
   ASSERT_EQ(base.GetPointCount(), 4);
   EXPECT_TRUE(base.IsClosed());
-  const std::vector<ORXMathPointf>& corners = base.GetPoints();
+  const std::span<const ORXMathPointf> corners = base.GetPoints();
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("edge " + std::to_string(i));
     const ORX3DGP& edge = *primitives[static_cast<std::size_t>(i)].gp;

@@ -43,7 +43,7 @@ inline std::optional<ORXFullSymbolParts> ReadFullSymbol(ORXRep* pRoot) {
     ADD_FAILURE() << "no root group";
     return std::nullopt;
   }
-  const std::vector<ORXRep*>& children = pBag->GetChildren();
+  const std::span<ORXRep* const> children = pBag->GetChildren();
   if (children.size() != 2 && children.size() != 3) {
     ADD_FAILURE() << "root holds " << children.size() << " children, not one full symbol";
     return std::nullopt;

@@ -27,7 +27,8 @@ ORXSp<ORXNotification> ShowNotification(ORXBaseUnknown* pObject, int show) {
 template <class T> ORXBaseUnknown* Object(T* p) { return static_cast<ORXComponent*>(p); }
 
 std::vector<ORXRep*> Children(ORXRep* pRep) {
-  return static_cast<ORX3DBagRep*>(pRep)->GetChildren();
+  const auto children = static_cast<ORX3DBagRep*>(pRep)->GetChildren();
+  return {children.begin(), children.end()};
 }
 
 TEST_F(ORXCamVisuTest, ObjectsOfTheWrongKindGetNoRep) {
@@ -243,7 +244,7 @@ TEST_F(ORXCamVisuTest, ModifyRepRebuildsOnChangeAndLeavesShowToTheGenericVisuali
   ASSERT_TRUE(parts);
   EXPECT_NEAR(parts->frame[0]->GetEnd().y, 250, 1e-2);
 
-  const std::vector<ORXRep*> symbol = pRoot->GetChildren();
+  const std::vector<ORXRep*> symbol = Children(pRoot);
   for (int show : {ORXNoShowAttr, ORXShowAttr}) {
     SCOPED_TRACE("show " + std::to_string(show));
     handled = 0;
@@ -251,7 +252,7 @@ TEST_F(ORXCamVisuTest, ModifyRepRebuildsOnChangeAndLeavesShowToTheGenericVisuali
         Call([&] { handled = spVisu->ModifyRep(ShowNotification(Object(pCamera), show).get()); }));
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(pRoot->IsShown(), show == ORXShowAttr);
-    EXPECT_EQ(pRoot->GetChildren(), symbol);
+    EXPECT_EQ(Children(pRoot), symbol);
     EXPECT_EQ(pRoot->GetUpdateCount(), 2);
   }
 }
@@ -295,11 +296,11 @@ TEST_F(ORXCamVisuTest, UnreferencedRootIsLeftAlone) {
   auto* pOld = static_cast<ORX3DBagRep*>(BuildRep(pCamera));
   ASSERT_NE(pOld, nullptr);
   ASSERT_TRUE(Call([&] { Visu(pCamera)->UnreferenceRep(); }));
-  const std::vector<ORXRep*> oldSymbol = pOld->GetChildren();
+  const std::vector<ORXRep*> oldSymbol = Children(pOld);
 
   Ask<ORXIFeatCamera>(pCamera)->SetTarget({0, 250, 0});
   ASSERT_TRUE(Modified(pCamera));
-  EXPECT_EQ(pOld->GetChildren(), oldSymbol);
+  EXPECT_EQ(Children(pOld), oldSymbol);
   EXPECT_EQ(pOld->GetUpdateCount(), 1);
 
   ORXRep* pNew = BuildRep(pCamera);
@@ -307,7 +308,7 @@ TEST_F(ORXCamVisuTest, UnreferencedRootIsLeftAlone) {
   std::optional<ORXFullSymbolParts> parts = ReadFullSymbol(pNew);
   ASSERT_TRUE(parts);
   EXPECT_NEAR(parts->frame[0]->GetEnd().y, 250, 1e-2);
-  EXPECT_EQ(pOld->GetChildren(), oldSymbol);
+  EXPECT_EQ(Children(pOld), oldSymbol);
 }
 
 TEST_F(ORXCamVisuTest, GraphicPropertiesRecolourOnlyTheSymbolsRoot) {

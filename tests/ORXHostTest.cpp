@@ -6,8 +6,7 @@ void ORXHostTest::SetUp() {
     const ORXLoadResult result = dictionary.LoadModule(ORX_CAMVIEW_PATH);
     ASSERT_EQ(result.status, ORXLoadStatus::Loaded) << result.message;
   }
-  _liveComponents = ORXLiveComponentCount();
-  _liveReps = ORXRep::LiveCount();
+  _live = LiveNow();
   ORXHostRecorder::Get().Clear();
   _scene = std::make_unique<ORXHostScene>();
 }
@@ -15,6 +14,14 @@ void ORXHostTest::SetUp() {
 void ORXHostTest::TearDown() {
   _scene.reset();
   ORXHostFrame::Get().Reset();
-  EXPECT_EQ(ORXLiveComponentCount(), _liveComponents) << "components left alive";
-  EXPECT_EQ(ORXRep::LiveCount(), _liveReps) << "reps left alive";
+  ExpectNoneLeftSince(_live);
+}
+
+ORXHostTest::ORXLiveCounts ORXHostTest::LiveNow() {
+  return {ORXLiveComponentCount(), ORXRep::LiveCount()};
+}
+
+void ORXHostTest::ExpectNoneLeftSince(const ORXLiveCounts& before) {
+  EXPECT_EQ(ORXLiveComponentCount(), before.components) << "components left alive";
+  EXPECT_EQ(ORXRep::LiveCount(), before.reps) << "reps left alive";
 }

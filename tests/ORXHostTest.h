@@ -19,6 +19,15 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
+  // The live components and reps at a moment, as the leak check compares them.
+  struct ORXLiveCounts {
+    long components = 0;
+    long reps = 0;
+  };
+  static ORXLiveCounts LiveNow();
+  // The leak check: fails the test for components or reps alive now that were not at `before`.
+  static void ExpectNoneLeftSince(const ORXLiveCounts& before);
+
   // Runs a request as a host entry point (a null-handle abort ends it, delayed destructions
   // follow); false when it was aborted.
   static bool Call(const std::function<void()>& request) {
@@ -30,8 +39,7 @@ protected:
   void EndScene() { _scene.reset(); }
 
 private:
-  long _liveComponents = 0;
-  long _liveReps = 0;
+  ORXLiveCounts _live;
   std::unique_ptr<ORXHostScene> _scene;
 };
 

@@ -1,5 +1,6 @@
 // Representations: the nodes of the host's scene graph. A rep is not reference counted; a group
-// owns its children, and Destroy deletes a rep with everything below it.
+// owns its children, and Destroy deletes a rep with everything below it. Like the scene graph they
+// belong to, reps are made and destroyed on the user-interface thread only.
 #pragma once
 
 #include "ORXMath/ORXMath.h"
@@ -8,12 +9,35 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <span>
 #include <vector>
+
+// The host's pool that reps, graphic primitives and their lists live in, so that building a symbol
+// does not go to the heap for each of its pieces. Blocks are aligned to 8 bytes; a block is given
+// back with the size it was asked for.
+ORX_HOST_API void* ORXRepAllocate(std::size_t bytes);
+ORX_HOST_API void ORXRepFree(void* p, std::size_t bytes) noexcept;
+
+// A standard allocator over that pool, for the lists inside reps.
+template <class T> struct ORXRepAllocator {
+  static_assert(alignof(T) <= 8, "the rep pool aligns blocks to 8 bytes");
+  using value_type = T;
+  ORXRepAllocator() = default;
+  template <class U> ORXRepAllocator(const ORXRepAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(ORXRepAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { ORXRepFree(p, n * sizeof(T)); }
+  friend bool operator==(ORXRepAllocator, ORXRepAllocator) { return true; }
+};
 
 class ORX_HOST_API ORXRep {
 public:
   ORXRep(const ORXRep&) = delete;
   ORXRep& operator=(const ORXRep&) = delete;
+
+  // Every rep lives in the host's pool.
+  static void* operator new(std::size_t size) { return ORXRepAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { ORXRepFree(p, size); }
 
   virtual const char* GetKind() const = 0;
   // Deletes this rep and its children.
@@ -38,11 +62,11 @@ protected:
   virtual ~ORXRep();
 
 private:
-  std::array<int, 4> _color{255, 255, 255, 255};
-  bool _hasColor = false;
-  int _inheritanceMode = 0;
-  bool _show = true;
   ORXBaseUnknown* _pController = nullptr;
+  std::array<int, 4> _color{255, 255, 255, 255};
+  int _inheritanceMode = 0;
+  bool _hasColor = false;
+  bool _show = true;
 };
 
 class ORX_HOST_API ORX3DRep : public ORXRep {
@@ -58,7 +82,7 @@ public:
   void AddChild(ORXRep* pChild);
   // Takes the child out of the group without destroying it.
   void RemoveChild(ORXRep* pChild);
-  const std::vector<ORXRep*>& GetChildren() const { return _children; }
+  std::span<ORXRep* const> GetChildren() const { return _children; }
   // The group's content changed (value 1: its children).
   void SetToUpdate(int what);
   int GetUpdateCount() const { return _updates; }
@@ -68,7 +92,7 @@ protected:
   ~ORX3DBagRep() override;
 
 private:
-  std::vector<ORXRep*> _children;
+  std::vector<ORXRep*, ORXRepAllocator<ORXRep*>> _children;
   int _updates = 0;
 };
 
@@ -165,12 +189,19 @@ private:
   }
 };
 
-// A graphic primitive: a set of single-precision points.
+// A graphic primitive: a set of single-precision points, held in the primitive itself up to four.
 class ORX_HOST_API ORX3DGP {
 public:
-  virtual ~ORX3DGP() = default;
-  int GetPointCount() const { return static_cast<int>(_points.size()); }
-  const std::vector<ORXMathPointf>& GetPoints() const { return _points; }
+  virtual ~ORX3DGP();
+  // Primitives live in the host's pool, as reps do.
+  static void* operator new(std::size_t size) { return ORXRepAllocate(size); }
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p, std::size_t size) noexcept { ORXRepFree(p, size); }
+
+  int GetPointCount() const { return _count; }
+  std::span<const ORXMathPointf> GetPoints() const {
+    return {_pMore ? _pMore : _inline, static_cast<std::size_t>(_count)};
+  }
   virtual bool IsClosed() const { return false; }
   virtual int GetType() const = 0;
   // The marker symbol drawn at each point; 0 for lines.
@@ -178,9 +209,14 @@ public:
 
 protected:
   ORX3DGP(const float* pCoordinates, int pointCount);
+  ORX3DGP(const ORX3DGP&) = delete;
+  ORX3DGP& operator=(const ORX3DGP&) = delete;
 
 private:
-  std::vector<ORXMathPointf> _points;
+  static constexpr int kInlinePoints = 4;
+  ORXMathPointf* _pMore = nullptr; // the points when there are more than kInlinePoints
+  ORXMathPointf _inline[kInlinePoints];
+  int _count = 0;
 };
 
 // A polyline.
@@ -222,7 +258,7 @@ public:
   const char* GetKind() const override { return "ORX3DCustomRep"; }
   // Takes ownership of the primitive.
   void Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
-  const std::vector<Primitive>& GetPrimitives() const { return _primitives; }
+  std::span<const Primitive> GetPrimitives() const { return _primitives; }
   void SetBoundingSphere(const ORXMathPointf& centre, float radius) {
     _centre = centre;
     _radius = radius;
@@ -232,10 +268,10 @@ public:
 
 protected:
   ORX3DCustomRep() = default;
-  ~ORX3DCustomRep() override = default;
+  ~ORX3DCustomRep() override;
 
 private:
-  std::vector<Primitive> _primitives;
+  std::vector<Primitive, ORXRepAllocator<Primitive>> _primitives;
   ORXMathPointf _centre;
   float _radius = 0;
 };

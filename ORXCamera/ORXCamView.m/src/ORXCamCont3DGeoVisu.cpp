@@ -22,9 +22,10 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
       pBag->Destroy();
     }
   } guard{ORX3DBagRep::CreateRep(), {}};
+  // The list gives each member as ORXI3DGeoVisu already: it is not asked again.
   for (ORXSp<ORXBaseUnknown>& spMember : spContainer->ListMembers(ORXI3DGeoVisu::ClassName)) {
-    ORXSp<ORXI3DGeoVisu> spVisu = spMember.Query<ORXI3DGeoVisu>();
-    spMember.reset();
+    ORXSp<ORXI3DGeoVisu> spVisu =
+        ORXSp<ORXI3DGeoVisu>::Attach(static_cast<ORXI3DGeoVisu*>(spMember.detach()));
     if (!spVisu) continue;
     if (ORXRep* pRep = spVisu->BuildRep()) {
       guard.gathered.push_back(spVisu);

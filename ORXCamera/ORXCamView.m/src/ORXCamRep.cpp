@@ -107,28 +107,29 @@ void ORXCamRep::SetInheritanceMode(int mode) {
 }
 
 void ORXCamRep::EmptyRoot() {
-  // Copy: removing changes the list. Last child first.
-  const std::vector<ORXRep*> children = _pRoot->GetChildren();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    _pRoot->RemoveChild(*it);
-    (*it)->Destroy();
+  // Last child first; the list is read again after each removal.
+  for (auto children = _pRoot->GetChildren(); !children.empty(); children = _pRoot->GetChildren()) {
+    ORXRep* pChild = children.back();
+    _pRoot->RemoveChild(pChild);
+    pChild->Destroy();
   }
 }
 
-bool ORXCamRep::IsActive() const {
-  ORXSp<ORXICamFeatCamera> spCamFeat = _spCamera.Query<ORXICamFeatCamera>();
-  if (!spCamFeat) return false;
+bool ORXCamRep::IsActive(ORXICamFeatCamera* pCamFeat) {
+  if (!pCamFeat) return false;
   ORXSp<ORXICamInfinitEnvironment> spEnvironment =
       ORXQuery<ORXICamInfinitEnvironment>(ORXRbaUIServices::GetCurrentViewer());
   if (!spEnvironment) return false;
   ORXSp<ORXICamFeatCamera> spActive;
   spEnvironment->GetActiveCamera(spActive);
-  return spActive && spCamFeat->IsEqual(spActive.get());
+  return spActive && pCamFeat->IsEqual(spActive.get());
 }
 
 void ORXCamRep::Refresh() {
   if (!_spCamera) return;
-  if (IsActive()) return;
+  // Asked once per build: whether the camera is looked through cannot change during it.
+  ORXSp<ORXICamFeatCamera> spCamFeat = _spCamera.Query<ORXICamFeatCamera>();
+  if (IsActive(spCamFeat.get())) return;
   if (!_pRoot) _pRoot = ORX3DBagRep::CreateRep();
 
   ORXBaseUnknown* pObject = _spCamera->GetImpl(0);
@@ -137,19 +138,14 @@ void ORXCamRep::Refresh() {
   ORXSp<ORXICamStateSelect> spState = ORXQuery<ORXICamStateSelect>(pObject);
   if (!spState) return;
   if (spState->GetState() != 0)
-    BuildFullSymbol();
+    BuildFullSymbol(spCamFeat.get());
   else
-    BuildSimpleSymbol();
+    BuildSimpleSymbol(spCamFeat.get());
 }
 
-void ORXCamRep::BuildFullSymbol() {
+void ORXCamRep::BuildFullSymbol(ORXICamFeatCamera* pCamFeat) {
   if (!_pRoot || !_spCamera) return;
-  ORXSp<ORXICamFeatCamera> spCamFeat = _spCamera.Query<ORXICamFeatCamera>();
-  int mode = 0;
-  if (spCamFeat) {
-    mode = spCamFeat->GetCameraMode();
-    if (IsActive()) return;
-  }
+  const int mode = pCamFeat ? pCamFeat->GetCameraMode() : 0;
 
   const bool perspective = _spCamera->GetProjectionType() == 0;
   ORX3DPointRep* pEye = ORX3DPointRep::CreateRep({}, 5);
@@ -176,15 +172,15 @@ void ORXCamRep::BuildFullSymbol() {
     pBracket = ORX3DLineRep::CreateRep();
     pLines->AddChild(pBracket);
   }
-  if (!spCamFeat) return;
+  if (!pCamFeat) return;
 
   ORXMathPoint o, t;
   ORXMathDirection up, right;
   if (mode != 1) {
-    o = spCamFeat->GetFrameOrigin();
-    t = spCamFeat->GetFrameTarget();
-    up = spCamFeat->GetFrameUp();
-    right = spCamFeat->GetFrameSight().Cross(up).Normalized();
+    o = pCamFeat->GetFrameOrigin();
+    t = pCamFeat->GetFrameTarget();
+    up = pCamFeat->GetFrameUp();
+    right = pCamFeat->GetFrameSight().Cross(up).Normalized();
   } else {
     ORXSp<ORXIMovable> spMovable = _spCamera.Query<ORXIMovable>();
     ORXMathTransformation position;
@@ -197,7 +193,7 @@ void ORXCamRep::BuildFullSymbol() {
 
   // Only the distance is single precision; the sizes stay double, the corners are narrowed last.
   const float d = static_cast<float>(o.DistanceTo(t));
-  const double h = std::tan(spCamFeat->GetViewAngle() * ORXDegreeToRadian) * d;
+  const double h = std::tan(pCamFeat->GetViewAngle() * ORXDegreeToRadian) * d;
   const double w = AspectRatio() * h;
   const ORXMathPoint m = perspective ? t : o + (t - o) * 0.5;
   const ORXMathVector uh = up * h, rw = right * w;
@@ -221,7 +217,7 @@ void ORXCamRep::BuildFullSymbol() {
   _pRoot->SetToUpdate(1);
 }
 
-void ORXCamRep::BuildSimpleSymbol() {
+void ORXCamRep::BuildSimpleSymbol(ORXICamFeatCamera* pCamFeat) {
   if (!_pRoot || !_spCamera) return;
   const ORXMathPoint o = _spCamera->GetOrigin();
   const ORXMathPoint t = _spCamera->GetTarget();
@@ -229,15 +225,12 @@ void ORXCamRep::BuildSimpleSymbol() {
   ORXMathDirection up = _spCamera->GetUpDirection();
   const float d = static_cast<float>(o.DistanceTo(t));
 
-  if (ORXSp<ORXICamFeatCamera> spCamFeat = _spCamera.Query<ORXICamFeatCamera>()) {
-    if (IsActive()) return;
-    if (spCamFeat->GetCameraMode() == 1) {
-      ORXSp<ORXIMovable> spMovable = _spCamera.Query<ORXIMovable>();
-      ORXMathTransformation position;
-      spMovable->GetAbsPosition(position, nullptr, 1);
-      up = position.columns[1].Normalized();
-      sight = position.columns[2].Normalized();
-    }
+  if (pCamFeat && pCamFeat->GetCameraMode() == 1) {
+    ORXSp<ORXIMovable> spMovable = _spCamera.Query<ORXIMovable>();
+    ORXMathTransformation position;
+    spMovable->GetAbsPosition(position, nullptr, 1);
+    up = position.columns[1].Normalized();
+    sight = position.columns[2].Normalized();
   }
   _pRoot->AddChild(BuildPyramid(o, sight, up, 20.0, 2 * d));
 }

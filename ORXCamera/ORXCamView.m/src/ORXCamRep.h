@@ -34,10 +34,11 @@ protected:
 
 private:
   void Refresh();
-  bool IsActive() const;
+  // Whether the current viewer looks through this camera (its ORXICamFeatCamera; null: no).
+  static bool IsActive(ORXICamFeatCamera* pCamFeat);
   void EmptyRoot();
-  void BuildFullSymbol();
-  void BuildSimpleSymbol();
+  void BuildFullSymbol(ORXICamFeatCamera* pCamFeat);
+  void BuildSimpleSymbol(ORXICamFeatCamera* pCamFeat);
 
   ORX3DBagRep* _pRoot = nullptr;
   ORXSp<ORXI3DCamera> _spCamera;

@@ -61,6 +61,8 @@ public:
 
 private:
   std::vector<ORXDictionaryRow> _rows;
+  std::vector<ORXIID> _rowIids; // the rows' identifiers side by side, for a quick scan
+
   std::map<std::string, ORXCreateCommandFn, std::less<>> _commands;
   std::map<std::pair<std::string, const ORXMetaClass*>, ORXSp<ORXBaseUnknown>> _typeExtensions;
   std::vector<void*> _libraries;

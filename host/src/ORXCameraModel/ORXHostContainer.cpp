@@ -17,6 +17,7 @@ void ORXHostContainer::RemoveMember(ORXHostObject* pMember) {
 
 std::vector<ORXSp<ORXBaseUnknown>> ORXHostContainer::ListMembers(const char* interfaceName) {
   std::vector<ORXSp<ORXBaseUnknown>> list;
+  list.reserve(_members.size());
   const ORXIID iid = ORXIIDOf(interfaceName ? interfaceName : "");
   for (const ORXSp<ORXHostObject>& spMember : _members) {
     void* pv = nullptr;

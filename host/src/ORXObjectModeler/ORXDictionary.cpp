@@ -177,6 +177,8 @@ ORXLoadResult ORXDictionary::LoadModule(const std::string& path) {
                     pRecord->name});
   }
   _rows.insert(_rows.end(), rows.begin(), rows.end());
+  for (const ORXDictionaryRow& row : rows)
+    _rowIids.push_back(row.iid);
   _commands.merge(commands);
   _libraries.push_back(pLibrary);
   return {ORXLoadStatus::Loaded, "loaded module " + std::string(pRecord->name) + " (" +
@@ -186,6 +188,7 @@ ORXLoadResult ORXDictionary::LoadModule(const std::string& path) {
 void ORXDictionary::Clear() {
   _typeExtensions.clear();
   _rows.clear();
+  _rowIids.clear();
   _commands.clear();
   for (void* p : _libraries)
     dlclose(p);
@@ -193,8 +196,8 @@ void ORXDictionary::Clear() {
 }
 
 const ORXDictionaryRow* ORXDictionary::Find(std::string_view lateType, const ORXIID& iid) const {
-  for (const ORXDictionaryRow& row : _rows)
-    if (row.iid == iid && row.lateType == lateType) return &row;
+  for (std::size_t i = 0; i < _rowIids.size(); ++i)
+    if (_rowIids[i] == iid && _rows[i].lateType == lateType) return &_rows[i];
   return nullptr;
 }
 

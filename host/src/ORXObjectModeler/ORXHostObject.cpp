@@ -24,7 +24,7 @@ HRESULT ORXHostObject::QueryInterface(const ORXIID& iid, void** ppv) {
   *ppv = nullptr;
   if (ORXHostFaults::IsActive() && ORXHostFaults::Get().OnObjectQuery(*this, iid))
     return E_NOINTERFACE;
-  if (_withheld.contains(iid.value)) return E_NOINTERFACE;
+  if (!_withheld.empty() && _withheld.contains(iid.value)) return E_NOINTERFACE;
   if (void* p = FindInterface(iid)) {
     AddRef();
     *ppv = p;

@@ -1,17 +1,130 @@
+// The reps and their pool: one free list per block size (steps of 8 bytes, up to 256), the blocks
+// carved from 64 KiB chunks that the pool keeps; larger blocks come from the heap. Single-threaded,
+// as reps are. Under AddressSanitizer a block is poisoned while it is free, so that a use after
+// Destroy is still reported.
+#include "ORXHost/ORXHostRepPool.h"
 #include "ORXVisualization/ORXRep.h"
 
 #include "ORXHost/ORXHostFaults.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ORX_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ORX_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ORX_POISON(p, n) ((void)(p), (void)(n))
+#define ORX_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace {
-std::atomic<long> liveReps{0};
+
+constexpr std::size_t kGrain = 8;
+constexpr std::size_t kLargest = 256;
+constexpr std::size_t kChunk = 64 * 1024;
+
+struct FreeBlock {
+  FreeBlock* pNext;
+};
+
+// Trivially destructible and constant-initialised: reps destroyed during static destruction still
+// find it. The chunk list keeps the chunks reachable for the leak checker.
+struct Pool {
+  FreeBlock* free[kLargest / kGrain + 1] = {};
+  FreeBlock* pChunks = nullptr;
+  char* pCursor = nullptr;
+  char* pEnd = nullptr;
+  // One counter per operation: counters updated together would be stored as one vector, which
+  // slows a free that follows an allocation.
+  std::size_t handedOut = 0, givenBack = 0, reserved = 0;
+
+  void* Carve(std::size_t bytes) {
+    if (static_cast<std::size_t>(pEnd - pCursor) < bytes) {
+      // The rest of the chunk is left unused: at most 248 bytes.
+      char* pChunk = static_cast<char*>(::operator new(kChunk));
+      reinterpret_cast<FreeBlock*>(pChunk)->pNext = pChunks;
+      pChunks = reinterpret_cast<FreeBlock*>(pChunk);
+      pCursor = pChunk + kGrain;
+      pEnd = pChunk + kChunk;
+      reserved += kChunk;
+      ORX_POISON(pCursor, kChunk - kGrain);
+    }
+    void* p = pCursor;
+    pCursor += bytes;
+    return p;
+  }
+};
+
+constinit Pool pool;
+
+std::size_t Rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * kGrain; }
+
+// Reps belong to the user-interface thread: a plain count is exact.
+long liveReps = 0;
+// Appends to a rep's list. Its first block holds `first` entries (a symbol's groups hold a few
+// children, its custom reps a few primitives), then the list doubles.
+template <class List, class T>
+[[gnu::noinline]] void GrowAndAppend(List& list, T&& value, std::size_t first) {
+  list.reserve(list.capacity() == 0 ? first : 2 * list.capacity());
+  list.push_back(std::forward<T>(value));
+}
+template <class List, class T> void Append(List& list, T&& value, std::size_t first) {
+  if (list.size() == list.capacity()) [[unlikely]]
+    GrowAndAppend(list, std::forward<T>(value), first);
+  else
+    list.push_back(std::forward<T>(value));
+}
+
+} // namespace
+
+void* ORXRepAllocate(std::size_t bytes) {
+  if (bytes == 0) bytes = 1;
+  if (bytes > kLargest) return ::operator new(bytes);
+  const std::size_t size = Rounded(bytes);
+  FreeBlock*& rpFree = pool.free[size / kGrain];
+  void* p;
+  if (rpFree) {
+    p = rpFree;
+    ORX_UNPOISON(p, size);
+    rpFree = rpFree->pNext;
+    // The next block of that size is read by the next allocation: once many reps have been freed
+    // it is seldom in the cache any more.
+    __builtin_prefetch(rpFree);
+  } else {
+    p = pool.Carve(size);
+    ORX_UNPOISON(p, size);
+  }
+  pool.handedOut += size;
+  return p;
+}
+
+void ORXRepFree(void* p, std::size_t bytes) noexcept {
+  if (!p) return;
+  if (bytes == 0) bytes = 1;
+  if (bytes > kLargest) {
+    ::operator delete(p, bytes);
+    return;
+  }
+  const std::size_t size = Rounded(bytes);
+  FreeBlock*& rpFree = pool.free[size / kGrain];
+  auto* pBlock = static_cast<FreeBlock*>(p);
+  pBlock->pNext = rpFree;
+  rpFree = pBlock;
+  ORX_POISON(p, size);
+  pool.givenBack += size;
+}
+
+ORXRepPoolUsage ORXRepPoolNow() {
+  return {pool.handedOut, pool.handedOut - pool.givenBack, pool.reserved};
 }
 
 ORXRep::ORXRep() { ++liveReps; }
 ORXRep::~ORXRep() { --liveReps; }
-long ORXRep::LiveCount() { return liveReps.load(); }
+long ORXRep::LiveCount() { return liveReps; }
 
 void ORXRep::Destroy() { delete this; }
 
@@ -31,7 +144,7 @@ ORX3DBagRep::~ORX3DBagRep() {
 }
 
 void ORX3DBagRep::AddChild(ORXRep* pChild) {
-  if (pChild) _children.push_back(pChild);
+  if (pChild) Append(_children, pChild, 4);
 }
 
 void ORX3DBagRep::RemoveChild(ORXRep* pChild) {
@@ -57,8 +170,29 @@ ORX3DLineRep* ORX3DLineRep::CreateRep() {
 }
 
 ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
-  for (int i = 0; pCoordinates && i < pointCount; ++i)
-    _points.push_back({pCoordinates[3 * i], pCoordinates[3 * i + 1], pCoordinates[3 * i + 2]});
+  if (!pCoordinates || pointCount <= 0) return;
+  ORXMathPointf* pPoints = _inline;
+  if (pointCount > kInlinePoints)
+    pPoints = _pMore =
+        ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(pointCount));
+  // A point is its three coordinates, one after the other.
+  static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
+                std::is_trivially_copyable_v<ORXMathPointf>);
+  std::memcpy(static_cast<void*>(pPoints), pCoordinates,
+              static_cast<std::size_t>(pointCount) * sizeof(ORXMathPointf));
+  _count = pointCount;
+}
+
+ORX3DGP::~ORX3DGP() {
+  if (_pMore) ORXRepAllocator<ORXMathPointf>().deallocate(_pMore, static_cast<std::size_t>(_count));
+}
+
+void* ORX3DGP::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return ORXRepAllocate(size);
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 ORX3DLineGP::ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
@@ -72,6 +206,8 @@ ORX3DCustomRep* ORX3DCustomRep::CreateRep() {
   return new ORX3DCustomRep();
 }
 
+ORX3DCustomRep::~ORX3DCustomRep() = default;
+
 ORX3DCustomRep* ORX3DCustomRep::CreateRep(ORX3DGP* pPrimitive,
                                           const ORXGraphicAttributeSet& attributes) {
   // The primitive is the host's from the call on, also when making the rep fails.
@@ -82,5 +218,6 @@ ORX3DCustomRep* ORX3DCustomRep::CreateRep(ORX3DGP* pPrimitive,
 }
 
 void ORX3DCustomRep::Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
-  if (pPrimitive) _primitives.push_back({std::unique_ptr<ORX3DGP>(pPrimitive), attributes});
+  if (pPrimitive)
+    Append(_primitives, Primitive{std::unique_ptr<ORX3DGP>(pPrimitive), attributes}, 8);
 }

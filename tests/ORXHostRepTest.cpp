@@ -1,0 +1,116 @@
+// The host's reps as they live in its rep pool: lists past their first block, primitives with more
+// points than they hold in place, and the pool and the live count back where they were once the
+// reps are destroyed. And the leak check itself: a rep left alive fails it.
+#include "ORXHost/ORXHostRepPool.h"
+#include "ORXHostTest.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <vector>
+
+namespace {
+
+class ORXHostRepTest : public ORXHostTest {};
+
+std::vector<float> Coordinates(int pointCount) {
+  std::vector<float> coordinates;
+  for (int i = 0; i < 3 * pointCount; ++i)
+    coordinates.push_back(0.5f * static_cast<float>(i));
+  return coordinates;
+}
+
+// The leak check run on a part of the test: the rep left alive there fails it, and once that rep
+// is destroyed the same check passes, as the test's own check at its end does.
+TEST_F(ORXHostRepTest, ARepLeftAliveFailsTheLeakCheck) {
+  const ORXLiveCounts before = LiveNow();
+  ORX3DBagRep* pLeft = ORX3DBagRep::CreateRep();
+  pLeft->AddChild(ORX3DLineRep::CreateRep());
+  EXPECT_EQ(ORXRep::LiveCount(), before.reps + 2);
+  EXPECT_NONFATAL_FAILURE(ExpectNoneLeftSince(before), "reps left alive");
+  pLeft->Destroy();
+  ExpectNoneLeftSince(before);
+}
+
+TEST_F(ORXHostRepTest, GroupKeepsItsChildrenInOrderPastItsFirstBlock) {
+  const ORXRepPoolUsage pool = ORXRepPoolNow();
+  const long reps = ORXRep::LiveCount();
+  ORX3DBagRep* pGroup = ORX3DBagRep::CreateRep();
+  std::vector<ORXRep*> added;
+  for (int i = 0; i < 100; ++i) {
+    added.push_back(ORX3DPointRep::CreateRep({static_cast<float>(i), 0, 0}, 5));
+    pGroup->AddChild(added.back());
+  }
+  pGroup->AddChild(nullptr);
+  EXPECT_EQ(ORXRep::LiveCount(), reps + 101);
+  ASSERT_EQ(pGroup->GetChildren().size(), 100u);
+  EXPECT_TRUE(std::equal(added.begin(), added.end(), pGroup->GetChildren().begin()));
+
+  // Taken out, a child is the caller's; a rep that is not a child changes nothing.
+  pGroup->RemoveChild(added[40]);
+  pGroup->RemoveChild(added[40]);
+  added[40]->Destroy();
+  added.erase(added.begin() + 40);
+  ASSERT_EQ(pGroup->GetChildren().size(), 99u);
+  EXPECT_TRUE(std::equal(added.begin(), added.end(), pGroup->GetChildren().begin()));
+
+  pGroup->Destroy();
+  EXPECT_EQ(ORXRep::LiveCount(), reps);
+  EXPECT_EQ(ORXRepPoolNow().bytes, pool.bytes);
+}
+
+TEST_F(ORXHostRepTest, PrimitiveKeepsEveryPointWhateverTheirNumber) {
+  const ORXRepPoolUsage pool = ORXRepPoolNow();
+  for (int count : {0, 1, 2, 4, 5, 100}) {
+    SCOPED_TRACE(std::to_string(count) + " points");
+    const std::vector<float> coordinates = Coordinates(count);
+    std::unique_ptr<ORX3DGP> spLine(new ORX3DLineGP(coordinates.data(), count, 1, 2));
+    std::unique_ptr<ORX3DGP> spMarker(new (std::nothrow)
+                                          ORX3DMarkerGP(coordinates.data(), count, 6, 1));
+    ASSERT_NE(spMarker, nullptr);
+    for (const ORX3DGP* pGP : {spLine.get(), spMarker.get()}) {
+      ASSERT_EQ(pGP->GetPointCount(), count);
+      ASSERT_EQ(pGP->GetPoints().size(), static_cast<std::size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        const ORXMathPointf& p = pGP->GetPoints()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(p.x, coordinates[static_cast<std::size_t>(3 * i)]);
+        EXPECT_EQ(p.y, coordinates[static_cast<std::size_t>(3 * i + 1)]);
+        EXPECT_EQ(p.z, coordinates[static_cast<std::size_t>(3 * i + 2)]);
+      }
+    }
+    EXPECT_TRUE(spLine->IsClosed());
+    EXPECT_EQ(spLine->GetType(), 1);
+    EXPECT_EQ(spMarker->GetMarkerSymbol(), 6);
+  }
+  const ORX3DLineGP none(nullptr, 3, 1, 0);
+  EXPECT_EQ(none.GetPointCount(), 0);
+  EXPECT_TRUE(none.GetPoints().empty());
+  EXPECT_EQ(ORXRepPoolNow().bytes, pool.bytes);
+}
+
+TEST_F(ORXHostRepTest, CustomRepKeepsItsPrimitivesInOrderWithTheirAttributes) {
+  const ORXRepPoolUsage pool = ORXRepPoolNow();
+  const std::vector<float> coordinates = Coordinates(6);
+  ORX3DCustomRep* pCustom = ORX3DCustomRep::CreateRep();
+  std::vector<const ORX3DGP*> added;
+  for (std::uint32_t i = 0; i < 20; ++i) {
+    auto* pGP = new ORX3DLineGP(coordinates.data(), static_cast<int>(i % 7), 1, 0);
+    added.push_back(pGP);
+    pCustom->Add(pGP, {{i, 2 * i}});
+  }
+  pCustom->Add(nullptr, {{1, 1}});
+  ASSERT_EQ(pCustom->GetPrimitives().size(), 20u);
+  for (std::uint32_t i = 0; i < 20; ++i) {
+    const ORX3DCustomRep::Primitive& primitive = pCustom->GetPrimitives()[i];
+    EXPECT_EQ(primitive.gp.get(), added[i]);
+    EXPECT_EQ(primitive.attributes.words[0], i);
+    EXPECT_EQ(primitive.attributes.words[1], 2 * i);
+  }
+  pCustom->Destroy();
+
+  ORX3DCustomRep* pEmpty = ORX3DCustomRep::CreateRep(nullptr, {{1, 1}});
+  EXPECT_TRUE(pEmpty->GetPrimitives().empty());
+  pEmpty->Destroy();
+  EXPECT_EQ(ORXRepPoolNow().bytes, pool.bytes);
+}
+
+} // namespace
