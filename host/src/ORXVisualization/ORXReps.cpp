@@ -106,7 +106,7 @@ void ORXRepFree(void* p, std::size_t bytes) noexcept {
   if (!p) return;
   if (bytes == 0) bytes = 1;
   if (bytes > kLargest) {
-    ::operator delete(p, bytes);
+    ::operator delete(p);
     return;
   }
   const std::size_t size = Rounded(bytes);
