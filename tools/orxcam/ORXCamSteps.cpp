@@ -41,6 +41,13 @@ std::string Coordinate(double v) {
   return text;
 }
 
+std::string Join(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names)
+    text += (text.empty() ? "" : ", ") + n;
+  return text.empty() ? "none" : text;
+}
+
 std::string DescribePoint(const ORXMathPoint& p) {
   std::string text = "(";
   text.append(Coordinate(p.x)).append(", ").append(Coordinate(p.y)).append(", ");

@@ -97,6 +97,12 @@ struct Session {
 
 // A point in millimetres to the hundredth, as steps report it: "(599.61, 13.27, 818.95)".
 std::string DescribePoint(const ORXMathPoint& p);
+// The names joined with ", ", or "none".
+std::string Join(const std::vector<std::string>& names);
+// A host object as the interface queries take it.
+inline ORXBaseUnknown* ObjectOf(ORXHostObject& object) {
+  return static_cast<ORXComponent*>(&object);
+}
 
 // Makes the directory that will hold the file, when missing; Error when it cannot.
 void MakeParentDirectory(const std::string& file);

@@ -11,13 +11,6 @@ namespace orxcam {
 
 namespace {
 
-std::string Join(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names)
-    text += (text.empty() ? "" : ", ") + n;
-  return text.empty() ? "none" : text;
-}
-
 // {"step": "select", "cameras": ["Cam2"]}: the editor's selection becomes these cameras (an empty
 // list selects none), and every camera's selection state follows; the module rebuilds the
 // symbols whose state changed.

@@ -16,15 +16,6 @@ namespace orxcam {
 
 namespace {
 
-ORXBaseUnknown* ObjectOf(ORXHostObject& object) { return static_cast<ORXComponent*>(&object); }
-
-std::string Join(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names)
-    text += (text.empty() ? "" : ", ") + n;
-  return text.empty() ? "none" : text;
-}
-
 bool IsSelected(ORXHostScene& scene, ORXHostCamera& camera) {
   ORXCSO* pCSO = scene.Editor().GetCSO();
   for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {

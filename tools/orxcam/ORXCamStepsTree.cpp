@@ -18,15 +18,6 @@ namespace orxcam {
 
 namespace {
 
-ORXBaseUnknown* ObjectOf(ORXHostObject& object) { return static_cast<ORXComponent*>(&object); }
-
-std::string Join(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names)
-    text += (text.empty() ? "" : ", ") + n;
-  return text.empty() ? "none" : text;
-}
-
 // The cameras the editor's selection holds, by name ("something else" for other elements).
 std::vector<std::string> SelectionNames(Session& session) {
   std::vector<std::string> names;

@@ -12,8 +12,6 @@ namespace {
 // Pictures taken while the main viewer looks through a camera say so after the scene's name.
 constexpr const char* kThrough = ", seen through ";
 
-ORXBaseUnknown* ObjectOf(ORXHostCamera& camera) { return static_cast<ORXComponent*>(&camera); }
-
 // What the main viewer shows of the camera, in words.
 std::string DescribeView(Session& session, ORXHostCamera& camera) {
   ORXSp<ORXICamViewerServices> spServices = ORXQuery<ORXICamViewerServices>(ObjectOf(camera));
