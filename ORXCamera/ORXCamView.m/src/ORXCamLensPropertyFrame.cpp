@@ -161,13 +161,7 @@ void ORXCamLensPropertyFrame::SetEditedObjects(const ORXListValORXBaseUnknown_va
   ORXSp<ORXIFeatCamera> spCamera = FirstCamera(objects);
   if (!spCamera || (_spCamera && _spCamera->IsEqual(spCamera.get()))) return;
   _spCamera = spCamera;
-  _referenceProjection = _spCamera->GetProjectionType();
-  _referenceAngle = _spCamera->GetViewAngle();
-  _referenceFocusDistance = _spCamera->GetFocusDistance();
-  _referenceZoom = _spCamera->GetZoom();
-  _referenceOrigin = _spCamera->GetOrigin();
-  _referenceSight = _spCamera->GetSightDirection();
-  _referenceUp = _spCamera->GetUpDirection();
+  KeepReferenceValues();
   ShowCamera();
 }
 
@@ -370,8 +364,8 @@ void ORXCamLensPropertyFrame::OnAnimationStarted() {
   if (_spCamera) _spCamera->SetUpdateFlag(0);
 }
 
-void ORXCamLensPropertyFrame::AcceptCameraValues() {
-  if (!_spCamera) return;
+// What cancel writes back: the seven values as the camera holds them now.
+void ORXCamLensPropertyFrame::KeepReferenceValues() {
   _referenceProjection = _spCamera->GetProjectionType();
   _referenceAngle = _spCamera->GetViewAngle();
   _referenceFocusDistance = _spCamera->GetFocusDistance();
@@ -379,6 +373,11 @@ void ORXCamLensPropertyFrame::AcceptCameraValues() {
   _referenceOrigin = _spCamera->GetOrigin();
   _referenceSight = _spCamera->GetSightDirection();
   _referenceUp = _spCamera->GetUpDirection();
+}
+
+void ORXCamLensPropertyFrame::AcceptCameraValues() {
+  if (!_spCamera) return;
+  KeepReferenceValues();
   SetPageModification(1);
   Redraw(_spCamera.get());
 }

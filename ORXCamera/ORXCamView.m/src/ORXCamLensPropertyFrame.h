@@ -39,6 +39,7 @@ protected:
   ~ORXCamLensPropertyFrame() override;
 
 private:
+  void KeepReferenceValues();
   void ShowCamera();
   void ShowProjection(int projection);
   void SetPreviewFromCamera();

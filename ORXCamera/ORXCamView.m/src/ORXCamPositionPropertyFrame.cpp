@@ -81,22 +81,23 @@ ORXCamPositionPropertyFrame::ORXCamPositionPropertyFrame(ORXDialog* pParent, con
   const int decimals = LengthDecimals();
   static constexpr const char* kAxes[] = {"x", "y", "z"};
 
-  Place(MakeSeparatorFrame(this, "origin"), 0, 0, 2, kSeparatorJustification);
-  for (int i = 0; i < 3; ++i) {
-    const std::string axis = kAxes[i];
-    Place(new (std::nothrow) ORXDlgLabel(this, (axis + "OriginLabel").c_str(), 0), 1 + i, 0, 1,
-          kLabelJustification);
-    _originWheels[i] = MakeWheel((axis + "OriginWheel").c_str(), unit, decimals);
-    Place(_originWheels[i], 1 + i, 1, 1, kSeparatorJustification);
-  }
-  Place(MakeSeparatorFrame(this, "target"), 4, 0, 2, kSeparatorJustification);
-  for (int i = 0; i < 3; ++i) {
-    const std::string axis = kAxes[i];
-    Place(new (std::nothrow) ORXDlgLabel(this, (axis + "TargetLabel").c_str(), 0), 5 + i, 0, 1,
-          kLabelJustification);
-    _targetWheels[i] = MakeWheel((axis + "TargetWheel").c_str(), unit, decimals);
-    Place(_targetWheels[i], 5 + i, 1, 1, kSeparatorJustification);
-  }
+  // A point's separator, then a label and a wheel per coordinate, from the row given.
+  auto placePoint = [&](const std::string& point, int row,
+                        std::array<ORXCamSliderSpinner*, 3>& wheels) {
+    std::string lowered = point;
+    lowered[0] = static_cast<char>(lowered[0] - 'A' + 'a');
+    Place(MakeSeparatorFrame(this, lowered.c_str()), row, 0, 2, kSeparatorJustification);
+    for (int i = 0; i < 3; ++i) {
+      const std::string axis = kAxes[i];
+      Place(new (std::nothrow) ORXDlgLabel(this, (axis + point + "Label").c_str(), 0), row + 1 + i,
+            0, 1, kLabelJustification);
+      wheels[static_cast<std::size_t>(i)] =
+          MakeWheel((axis + point + "Wheel").c_str(), unit, decimals);
+      Place(wheels[static_cast<std::size_t>(i)], row + 1 + i, 1, 1, kSeparatorJustification);
+    }
+  };
+  placePoint("Origin", 0, _originWheels);
+  placePoint("Target", 4, _targetWheels);
   Place(MakeSeparatorFrame(this, "option"), 8, 0, 2, kSeparatorJustification);
   _pUpdateButton = new (std::nothrow) ORXDlgCheckButton(this, "updateFromViewBut", 0);
   Place(_pUpdateButton, 9, 1, 1, kLabelJustification);
