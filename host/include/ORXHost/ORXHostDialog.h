@@ -7,9 +7,12 @@
 #include "ORXDialog/ORX2DViewer.h"
 #include "ORXDialog/ORXDlgSpinner.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class ORXNavigation3DViewer;
+struct _cairo;
 struct _cairo_surface;
 
 // Where the layout puts a dialog, in pixels from the top left corner of the root.
@@ -23,20 +26,40 @@ public:
   // Space between the controls of a row and between rows, in pixels.
   static constexpr int SPACING = 4;
 
+  // Grid justification flag: the child takes its cell's width (otherwise it keeps its natural
+  // width at the cell's left side).
+  static constexpr int GRID_FILL_WIDTH = 4;
+
   // The layout of a dialog tree: every shown dialog of it, the root first at (0, 0) with its
-  // natural size, then each child before its own children. A dialog with children lays them out
-  // in rows: one row per horizontal tabulation (in tabulation order) holding its controls side by
-  // side, then one row for each child attached on none. A control keeps its natural size, except
-  // that a control attached on a vertical tabulation with mode 4 stretches to take the width left
-  // in its row. Natural sizes: a 2D viewer its graphic size, a spinner its text width and arrows,
-  // labels and buttons their title, a dialog with children its rows.
+  // natural size, then each child before its own children. A dialog with children lays out those
+  // with grid constraints first, in a grid: each column as wide as its widest cell, each row as
+  // high as its highest, a cell spanning several rows or columns taking them with the spacing
+  // between them (widening the last of them when it needs more); a child stands vertically
+  // centred in its cell, at its natural width or, with GRID_FILL_WIDTH in its justification,
+  // across the cell. Below the grid come the other children in rows: one row per horizontal
+  // tabulation (in tabulation order) holding its controls side by side, then one row for each
+  // child attached on none. A control keeps its natural size, except that a control attached on
+  // a vertical tabulation with mode 4 stretches to take the width left in its row. Natural sizes:
+  // a 2D or 3D viewer its graphic size, a spinner its text width and arrows, labels and buttons
+  // their title (radio and check buttons with their mark before it), a separator its caption and
+  // a short line, a dialog with children its grid and rows.
   static std::vector<ORXDlgBox> LayOut(ORXDialog& root);
 
   // Draws the dialog tree enlarged scale times (1 to 16) and writes it as a PNG: frames hold
-  // their children, labels and buttons show their title, spinners their text, 2D viewers their
-  // reps (pixel for pixel at scale 1, enlarged without smoothing). Empty when written, else why
-  // not.
+  // their children, labels and buttons show their title, radio buttons a circle (with a dot when
+  // on) and check buttons a box (with a tick when checked) before it, separators an etched line
+  // after their caption, spinners their text, 2D viewers their reps (pixel for pixel at scale 1,
+  // enlarged without smoothing), 3D viewers what the viewer painter draws (enlarged the same
+  // way); what is insensitive is greyed. Empty when written, else why not.
   static std::string WritePicture(ORXDialog& root, const std::string& path, int scale = 1);
+
+  // Draws a 3D viewer of a dialog: pCairo draws on an image of the viewer's graphic size,
+  // width x height pixels, (0, 0) at its top left. The host has no 3D renderer of its own: the
+  // application gives one; without it (an empty painter) a 3D viewer shows its background within
+  // a thin border.
+  using ViewerPainter =
+      std::function<void(_cairo* pCairo, ORXNavigation3DViewer& viewer, int width, int height)>;
+  static void SetViewerPainter(ViewerPainter painter);
   // Writes an image surface as a PNG through a temporary file beside the target, renamed over it
   // once complete. Empty when written, else why not (the target is then left as it was).
   static std::string WritePng(_cairo_surface* pSurface, const std::string& path);

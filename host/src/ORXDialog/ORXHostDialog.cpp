@@ -24,10 +24,11 @@ std::vector<ORXDialog*> ShownChildren(const ORXDialog& dialog) {
   return children;
 }
 
-// The rows of a dialog's shown children: its horizontal tabulations in order, then each child
-// attached on none.
+// The rows of a dialog's shown children outside its grid: its horizontal tabulations in order,
+// then each child attached on none.
 std::vector<std::vector<ORXDialog*>> Rows(const ORXDialog& dialog) {
-  const std::vector<ORXDialog*> children = ShownChildren(dialog);
+  std::vector<ORXDialog*> children = ShownChildren(dialog);
+  std::erase_if(children, [](const ORXDialog* p) { return p->HasGridConstraints(); });
   std::vector<const ORXDlgAttachment*> tabulations;
   for (const ORXDlgAttachment& a : dialog.GetAttachments())
     if (a.horizontal) tabulations.push_back(&a);
@@ -60,13 +61,45 @@ bool Stretches(const ORXDialog& parent, const ORXDialog* pChild) {
   return false;
 }
 
+// The shown children with grid constraints, in the columns and rows they take.
+struct Grid {
+  struct Cell {
+    ORXDialog* pChild;
+    int row, column, rowSpan, columnSpan;
+  };
+  std::vector<Cell> cells;
+  std::vector<int> widths, heights; // of the columns and rows
+
+  // Where a column or row starts, from the grid's side, and the length of a span of them.
+  static int Start(const std::vector<int>& lengths, int index) {
+    int start = 0;
+    for (int i = 0; i < index; ++i)
+      start += lengths[static_cast<std::size_t>(i)] + ORXHostDialog::SPACING;
+    return start;
+  }
+  static int Span(const std::vector<int>& lengths, int index, int span) {
+    return Start(lengths, index + span) - Start(lengths, index) - ORXHostDialog::SPACING;
+  }
+  static int Total(const std::vector<int>& lengths) {
+    return lengths.empty() ? 0 : Span(lengths, 0, static_cast<int>(lengths.size()));
+  }
+  Size Natural() const { return {Total(widths), Total(heights)}; }
+};
+
+// Every cell gets at least its natural size: single cells first, then each spanning cell widens
+// the last column (row) it spans by what it still lacks.
+void Fit(std::vector<int>& lengths, int index, int span, int needed) {
+  const int lacking = needed - Grid::Span(lengths, index, span);
+  if (lacking > 0) lengths[static_cast<std::size_t>(index + span - 1)] += lacking;
+}
+
 class Layout {
 public:
   Size Measure(const ORXDialog& dialog) {
     if (auto it = _sizes.find(&dialog); it != _sizes.end()) return it->second;
     Size own;
     ORXDlgKindOf(dialog).measure(dialog, own.width, own.height);
-    Size rows;
+    Size rows = MakeGrid(dialog).Natural();
     for (const std::vector<ORXDialog*>& row : Rows(dialog)) {
       const Size s = RowSize(row);
       rows.width = std::max(rows.width, s.width);
@@ -79,6 +112,22 @@ public:
   void Place(ORXDialog& dialog, int x, int y, int width, int height) {
     boxes.push_back({&dialog, x, y, width, height});
     int top = y;
+    Grid grid = MakeGrid(dialog);
+    if (!grid.cells.empty()) {
+      // A grid given more width than it needs widens its last column.
+      grid.widths.back() += std::max(0, width - grid.Natural().width);
+      for (const Grid::Cell& c : grid.cells) {
+        Size s = Measure(*c.pChild);
+        const int cellWidth = Grid::Span(grid.widths, c.column, c.columnSpan);
+        const int cellHeight = Grid::Span(grid.heights, c.row, c.rowSpan);
+        if (c.pChild->GetGridConstraints().justification & ORXHostDialog::GRID_FILL_WIDTH)
+          s.width = cellWidth;
+        Place(*c.pChild, x + Grid::Start(grid.widths, c.column),
+              top + Grid::Start(grid.heights, c.row) + (cellHeight - s.height) / 2, s.width,
+              s.height);
+      }
+      top += grid.Natural().height + ORXHostDialog::SPACING;
+    }
     for (const std::vector<ORXDialog*>& row : Rows(dialog)) {
       const Size natural = RowSize(row);
       const int stretchers = static_cast<int>(std::count_if(
@@ -103,6 +152,28 @@ public:
   std::vector<ORXDlgBox> boxes;
 
 private:
+  Grid MakeGrid(const ORXDialog& dialog) {
+    Grid grid;
+    for (ORXDialog* p : ShownChildren(dialog)) {
+      if (!p->HasGridConstraints()) continue;
+      const ORXDlgGridConstraints& g = p->GetGridConstraints();
+      const Grid::Cell cell{p, std::max(g.row, 0), std::max(g.column, 0), std::max(g.rowSpan, 1),
+                            std::max(g.columnSpan, 1)};
+      grid.cells.push_back(cell);
+      const auto columns = static_cast<std::size_t>(cell.column + cell.columnSpan);
+      const auto rows = static_cast<std::size_t>(cell.row + cell.rowSpan);
+      grid.widths.resize(std::max(grid.widths.size(), columns));
+      grid.heights.resize(std::max(grid.heights.size(), rows));
+    }
+    for (bool spanning : {false, true})
+      for (const Grid::Cell& c : grid.cells) {
+        const Size s = Measure(*c.pChild);
+        if ((c.columnSpan > 1) == spanning) Fit(grid.widths, c.column, c.columnSpan, s.width);
+        if ((c.rowSpan > 1) == spanning) Fit(grid.heights, c.row, c.rowSpan, s.height);
+      }
+    return grid;
+  }
+
   Size RowSize(const std::vector<ORXDialog*>& row) {
     Size size;
     for (ORXDialog* p : row) {

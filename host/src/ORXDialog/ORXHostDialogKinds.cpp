@@ -1,10 +1,12 @@
 #include "ORXHostDialogKinds.h"
+#include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXVisualization/ORX2DRep.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <array>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -15,6 +17,11 @@ constexpr int kCharWidth = 7;
 constexpr int kControlHeight = 22;
 constexpr int kLabelHeight = 20;
 constexpr int kArrowsWidth = 14;
+// A radio button's circle and a check button's box, and the room they leave before the title.
+constexpr int kMarkSize = 13;
+constexpr int kMarkRoom = kMarkSize + 4;
+// The shortest separator line.
+constexpr int kSeparatorLine = 16;
 constexpr double kFontSize = 12;
 
 using Colour = std::array<double, 4>;
@@ -98,6 +105,75 @@ void PaintButton(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int s
   FillBox(pCairo, box.x, box.y, box.width, box.height, kFace, scale);
   Border(pCairo, box, true, scale);
   Text(pCairo, dialog, dialog.GetTitle().ConvertToStdString(), box, -1, scale);
+}
+
+// Radio and check buttons: their mark at the left, vertically centred, then their title.
+
+void MeasureMarked(const ORXDialog& dialog, int& width, int& height) {
+  MeasureLabel(dialog, width, height);
+  width += kMarkRoom;
+}
+
+ORXDlgBox MarkBox(const ORXDlgBox& box) {
+  return {box.pDialog, box.x + 1, box.y + (box.height - kMarkSize) / 2, kMarkSize, kMarkSize};
+}
+
+void PaintRadio(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int scale) {
+  const bool sensitive = ORXHostDialog::IsSensitive(dialog);
+  const ORXDlgBox mark = MarkBox(box);
+  const double cx = (mark.x + mark.width * 0.5) * scale, cy = (mark.y + mark.height * 0.5) * scale;
+  cairo_save(pCairo);
+  cairo_new_path(pCairo);
+  cairo_arc(pCairo, cx, cy, (kMarkSize * 0.5 - 0.5) * scale, 0, 2 * std::numbers::pi);
+  SetColour(pCairo, sensitive ? kField : kFace);
+  cairo_fill_preserve(pCairo);
+  SetColour(pCairo, kShadow);
+  cairo_set_line_width(pCairo, scale);
+  cairo_stroke(pCairo);
+  if (static_cast<ORXDlgRadioButton&>(dialog).GetState() == ORXDlgChecked) {
+    cairo_arc(pCairo, cx, cy, 2.5 * scale, 0, 2 * std::numbers::pi);
+    SetColour(pCairo, sensitive ? kText : kGreyedText);
+    cairo_fill(pCairo);
+  }
+  cairo_restore(pCairo);
+  Text(pCairo, dialog, dialog.GetTitle().ConvertToStdString(), box, kMarkRoom + 2, scale);
+}
+
+void PaintCheck(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int scale) {
+  const bool sensitive = ORXHostDialog::IsSensitive(dialog);
+  const ORXDlgBox mark = MarkBox(box);
+  FillBox(pCairo, mark.x, mark.y, mark.width, mark.height, kShadow, scale);
+  FillBox(pCairo, mark.x + 1, mark.y + 1, mark.width - 2, mark.height - 2,
+          sensitive ? kField : kFace, scale);
+  if (static_cast<ORXDlgCheckButton&>(dialog).GetState() == ORXDlgChecked) {
+    cairo_save(pCairo);
+    cairo_new_path(pCairo);
+    cairo_move_to(pCairo, (mark.x + 3) * scale, (mark.y + 6.5) * scale);
+    cairo_line_to(pCairo, (mark.x + 5.5) * scale, (mark.y + 9.5) * scale);
+    cairo_line_to(pCairo, (mark.x + 10) * scale, (mark.y + 3.5) * scale);
+    SetColour(pCairo, sensitive ? kText : kGreyedText);
+    cairo_set_line_width(pCairo, 2 * scale);
+    cairo_stroke(pCairo);
+    cairo_restore(pCairo);
+  }
+  Text(pCairo, dialog, dialog.GetTitle().ConvertToStdString(), box, kMarkRoom + 2, scale);
+}
+
+// Separators: an etched line across their box, after their caption when they have one.
+
+void MeasureSeparator(const ORXDialog& dialog, int& width, int& height) {
+  const std::string caption = dialog.GetTitle().ConvertToStdString();
+  width = (caption.empty() ? 0 : TextWidth(caption) + 8) + kSeparatorLine;
+  height = kLabelHeight;
+}
+
+void PaintSeparator(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int scale) {
+  const std::string caption = dialog.GetTitle().ConvertToStdString();
+  Text(pCairo, dialog, caption, box, 2, scale);
+  const int left = caption.empty() ? 0 : TextWidth(caption) + 8;
+  const int middle = box.y + box.height / 2;
+  FillBox(pCairo, box.x + left, middle - 1, box.width - left, 1, kShadow, scale);
+  FillBox(pCairo, box.x + left, middle, box.width - left, 1, kHighlight, scale);
 }
 
 // Spinners: a sunken text field, then the two arrows.
@@ -194,6 +270,21 @@ void DrawPrimitive(cairo_t* pCairo, const ORX2DViewer& viewer, const Window& win
   cairo_stroke(pCairo);
 }
 
+// Draws the image at the box's corner, enlarged scale times without smoothing; destroys it.
+void Enlarge(cairo_t* pCairo, cairo_surface_t* pImage, const ORXDlgBox& box, int scale) {
+  cairo_surface_flush(pImage);
+  cairo_save(pCairo);
+  cairo_translate(pCairo, box.x * scale, box.y * scale);
+  cairo_scale(pCairo, scale, scale);
+  cairo_set_source_surface(pCairo, pImage, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(pCairo), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(pCairo, 0, 0, cairo_image_surface_get_width(pImage),
+                  cairo_image_surface_get_height(pImage));
+  cairo_fill(pCairo);
+  cairo_restore(pCairo);
+  cairo_surface_destroy(pImage);
+}
+
 void PaintViewer(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int scale) {
   const ORX2DViewer& viewer = static_cast<const ORX2DViewer&>(dialog);
   int width = 0, height = 0;
@@ -226,23 +317,53 @@ void PaintViewer(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int s
       DrawPrimitive(pImageCairo, viewer, window, *pCustom, primitive);
   }
   cairo_destroy(pImageCairo);
-  cairo_surface_flush(pImage);
+  Enlarge(pCairo, pImage, box, scale);
+}
 
-  cairo_save(pCairo);
-  cairo_translate(pCairo, box.x * scale, box.y * scale);
-  cairo_scale(pCairo, scale, scale);
-  cairo_set_source_surface(pCairo, pImage, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(pCairo), CAIRO_FILTER_NEAREST);
-  cairo_rectangle(pCairo, 0, 0, width, height);
-  cairo_fill(pCairo);
-  cairo_restore(pCairo);
-  cairo_surface_destroy(pImage);
+// 3D viewers: what the application's painter draws in an image of the viewer's size, enlarged
+// as a 2D viewer's is; without painter, the viewer's background within a thin border.
+
+ORXHostDialog::ViewerPainter& Painter() {
+  static ORXHostDialog::ViewerPainter painter;
+  return painter;
+}
+
+void Measure3DViewer(const ORXDialog& dialog, int& width, int& height) {
+  float w = 1, h = 1;
+  if (const ORX3DViewer* pViewer = static_cast<const ORXNavigation3DViewer&>(dialog).GetViewer())
+    pViewer->GetGraphicSize(w, h);
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+}
+
+void Paint3DViewer(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int scale) {
+  auto& viewer = static_cast<ORXNavigation3DViewer&>(dialog);
+  cairo_surface_t* pImage = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+  cairo_t* pImageCairo = cairo_create(pImage);
+  if (Painter()) {
+    Painter()(pImageCairo, viewer, box.width, box.height);
+  } else {
+    float r = 0, g = 0, b = 0;
+    if (const ORX3DViewer* pViewer = viewer.GetViewer()) pViewer->GetBackgroundColor(r, g, b);
+    cairo_set_source_rgb(pImageCairo, r, g, b);
+    cairo_paint(pImageCairo);
+    SetColour(pImageCairo, kShadow);
+    cairo_rectangle(pImageCairo, 0.5, 0.5, box.width - 1, box.height - 1);
+    cairo_set_line_width(pImageCairo, 1);
+    cairo_stroke(pImageCairo);
+  }
+  cairo_destroy(pImageCairo);
+  Enlarge(pCairo, pImage, box, scale);
 }
 
 const ORXDlgKind kKinds[] = {
     {"ORX2DViewer", MeasureViewer, PaintViewer},
+    {"ORXNavigation3DViewer", Measure3DViewer, Paint3DViewer},
     {"ORXDlgSpinner", MeasureSpinner, PaintSpinner},
     {"ORXDlgPushButton", MeasureButton, PaintButton},
+    {"ORXDlgRadioButton", MeasureMarked, PaintRadio},
+    {"ORXDlgCheckButton", MeasureMarked, PaintCheck},
+    {"ORXDlgSeparator", MeasureSeparator, PaintSeparator},
     {"ORXDlgLabel", MeasureLabel, PaintLabel},
 };
 const ORXDlgKind kFrame{"ORXDlgFrame", MeasureNothing, PaintNothing};
@@ -254,3 +375,5 @@ const ORXDlgKind& ORXDlgKindOf(const ORXDialog& dialog) {
     if (dialog.IsAKindOf(kind.className)) return kind;
   return kFrame;
 }
+
+void ORXHostDialog::SetViewerPainter(ViewerPainter painter) { Painter() = std::move(painter); }
