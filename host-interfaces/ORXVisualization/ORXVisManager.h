@@ -29,8 +29,9 @@ public:
   // The viewpoint no longer shows that path.
   void DetachFrom(ORXBaseUnknown* pPath, ORXViewpoint* pViewpoint,
                   const std::vector<ORXIID>& interfaces, int option);
-  // How many paths are attached to the viewpoint.
+  // How many paths are attached to the viewpoint, and which (no reference added).
   std::size_t CountAttachedPaths(ORXViewpoint* pViewpoint) const;
+  std::vector<ORXBaseUnknown*> GetAttachedPaths(ORXViewpoint* pViewpoint) const;
 
   // The viewpoint whose scene the viewpoint shows besides its viewer's, or null.
   ORXViewpoint* GetSceneSource(ORXViewpoint* pViewpoint) const;

@@ -28,7 +28,11 @@ Canvas::Canvas(int width, int height) : _width(width), _height(height) {
   }
 }
 
+Canvas::Canvas(cairo_t* pCairo, int width, int height)
+    : _width(width), _height(height), _pCairo(pCairo), _owned(false) {}
+
 Canvas::~Canvas() {
+  if (!_owned) return;
   cairo_destroy(_pCairo);
   cairo_surface_destroy(_pSurface);
 }
@@ -134,6 +138,7 @@ double Canvas::TextWidth(const std::string& text, double size, bool bold) {
 }
 
 void Canvas::WritePng(const std::string& path) {
+  if (!_owned) throw Error("cannot write " + path + ": the picture is drawn elsewhere");
   cairo_surface_flush(_pSurface);
   cairo_status_t status = cairo_status(_pCairo);
   if (status != CAIRO_STATUS_SUCCESS)

@@ -21,6 +21,9 @@ class Canvas {
 public:
   // Throws Error when cairo cannot make the image.
   Canvas(int width, int height);
+  // Draws through another's cairo context, in width x height pixels from the origin of its user
+  // space; the context stays the other's, and such a canvas writes no PNG.
+  Canvas(_cairo* pCairo, int width, int height);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -43,7 +46,7 @@ public:
   double TextWidth(const std::string& text, double size, bool bold = false);
 
   // Checks what was drawn and writes the PNG as a whole (ORXHostDialog::WritePng); throws Error
-  // naming the file and the reason.
+  // naming the file and the reason (also for a canvas drawing through another's context).
   void WritePng(const std::string& path);
 
 private:
@@ -53,6 +56,7 @@ private:
   int _width, _height;
   _cairo_surface* _pSurface = nullptr;
   _cairo* _pCairo = nullptr;
+  bool _owned = true; // the surface and context are this canvas's
 };
 
 } // namespace orxcam

@@ -3,7 +3,13 @@
 #include "ORXCamGeometry.h"
 
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
+#include "ORXDialog/ORXNavigation3DViewer.h"
+#include "ORXFrame/ORXFrame.h"
+#include "ORXHost/ORXHostDialog.h"
+#include "ORXHost/ORXHostSession.h"
 #include "ORXVisualization/ORXVisManager.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -278,23 +284,36 @@ void DrawCaption(Canvas& canvas, ORXViewer& viewer, const PictureOptions& option
               kMutedText, 11);
 }
 
-} // namespace
+// Whether the viewpoint shows the document's product through a path attached to it (as a
+// property page's preview does).
+bool ShowsTheProduct(ORXVisManager* pVisManager, ORXViewpoint& viewpoint) {
+  const ORXHostPrdOccurrence* pActive = ORXHostSession::Get().GetUIActiveProduct();
+  ORXIPrdObject* pProduct = pActive ? pActive->GetProductObject() : nullptr;
+  if (!pVisManager || !pProduct) return false;
+  for (ORXBaseUnknown* pPath : pVisManager->GetAttachedPaths(&viewpoint)) {
+    const auto* pElement = dynamic_cast<const ORXPathElement*>(pPath);
+    ORXBaseUnknown* pLeaf =
+        pElement && pElement->GetSize() > 0 ? (*pElement)[pElement->GetSize() - 1] : nullptr;
+    if (pLeaf && pLeaf->IsEqual(pProduct)) return true;
+  }
+  return false;
+}
 
-void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOptions& options) {
+void Render(Canvas& canvas, ORXHostScene& scene, const PictureOptions& options) {
   ORXViewer& viewer = options.pViewer ? *options.pViewer : scene.Viewer();
-  float width = 0, height = 0;
-  viewer.GetGraphicSize(width, height);
-  Canvas canvas(static_cast<int>(width), static_cast<int>(height));
   canvas.Fill(kBackground);
   const ORX3DViewpoint& viewpoint = viewer.GetMain3DViewpoint();
 
-  // Another viewer shows the main viewer's scene while its viewpoint is duplicated from it.
+  // Another viewer shows the main viewer's scene while its viewpoint is duplicated from it, or
+  // the product alone when it is attached to its viewpoint.
   ORXVisManager* pVisManager = ORXVisManager::GetVisManager();
   const bool mainScene =
       &viewer == &scene.Viewer() ||
       (pVisManager && pVisManager->GetSceneSource(&viewer.GetMain3DViewpoint()) ==
                           &scene.Viewer().GetMain3DViewpoint());
   std::vector<Primitive> product, handles, compass;
+  if (!mainScene && ShowsTheProduct(pVisManager, viewer.GetMain3DViewpoint()))
+    product = ProductPrimitives(scene);
   std::vector<std::vector<Primitive>> reps;
   // The cameras' eyes and targets, which the labels stand by, whether or not a symbol shows them.
   std::vector<Primitive> cameras(1);
@@ -323,7 +342,40 @@ void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOpt
     DrawCompassLetters(canvas, projector, compass);
     DrawCaption(canvas, viewer, options, {handlesShown, compassShown});
   }
+}
+
+} // namespace
+
+void RenderViewer(ORXHostScene& scene, cairo_t* pCairo, int width, int height,
+                  const PictureOptions& options) {
+  cairo_save(pCairo);
+  cairo_rectangle(pCairo, 0, 0, width, height);
+  cairo_clip(pCairo);
+  Canvas canvas(pCairo, width, height);
+  Render(canvas, scene, options);
+  cairo_restore(pCairo);
+}
+
+void WritePicture(ORXHostScene& scene, const std::string& path, const PictureOptions& options) {
+  float width = 0, height = 0;
+  (options.pViewer ? *options.pViewer : scene.Viewer()).GetGraphicSize(width, height);
+  Canvas canvas(static_cast<int>(width), static_cast<int>(height));
+  Render(canvas, scene, options);
   canvas.WritePng(path);
 }
+
+ViewerPainterScope::ViewerPainterScope(ORXHostScene& scene) {
+  ORXHostDialog::SetViewerPainter(
+      [&scene](cairo_t* pCairo, ORXNavigation3DViewer& viewer, int width, int height) {
+        if (ORX3DViewer* pViewer = viewer.GetViewer()) {
+          PictureOptions options;
+          options.labels = false;
+          options.pViewer = pViewer;
+          RenderViewer(scene, pCairo, width, height, options);
+        }
+      });
+}
+
+ViewerPainterScope::~ViewerPainterScope() { ORXHostDialog::SetViewerPainter({}); }
 
 } // namespace orxcam

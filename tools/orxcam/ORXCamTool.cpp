@@ -191,6 +191,8 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
 
     ORXHostScene scene;
     BuildScene(scene, desc);
+    // Property pages show their preview as the main viewer is drawn.
+    const ViewerPainterScope painter(scene);
     out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
     ORXRep* pRep = scene.ShowCameras();
     if (!pRep) throw Error("the module gave no representation for the cameras container");

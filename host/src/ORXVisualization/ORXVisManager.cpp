@@ -113,7 +113,12 @@ void ORXVisManager::DetachFrom(ORXBaseUnknown* pPath, ORXViewpoint* pViewpoint,
 }
 
 std::size_t ORXVisManager::CountAttachedPaths(ORXViewpoint* pViewpoint) const {
-  return static_cast<std::size_t>(
-      std::count_if(_paths.begin(), _paths.end(),
-                    [&](const PathAttachment& a) { return a.spViewpoint.get() == pViewpoint; }));
+  return GetAttachedPaths(pViewpoint).size();
+}
+
+std::vector<ORXBaseUnknown*> ORXVisManager::GetAttachedPaths(ORXViewpoint* pViewpoint) const {
+  std::vector<ORXBaseUnknown*> paths;
+  for (const PathAttachment& a : _paths)
+    if (a.spViewpoint.get() == pViewpoint) paths.push_back(a.spPath.get());
+  return paths;
 }
