@@ -93,7 +93,7 @@ TEST_F(ORXHostDialogPictureTest, RadiosChecksSeparatorsAndInsensitiveControlsInA
   pGreyRadio->SetGridConstraints({5, 1, 1, 1, kNatural});
   (new ORXDlgRadioButton(pGreyRadio, "greyRadio", 0))->SetState(ORXDlgChecked, 0);
   pGreyRadio->SetSensitivity(ORXDlgDisable);
-  // Below the grid, a 3D viewer without painter: its background within a thin border.
+  // Below the grid, a 3D viewer without painter: its background within a sunken border.
   auto* pViewer = new ORXNavigation3DViewer(pFrame, "viewer", 0, 60, 20, 0);
   pViewer->GetViewer()->SetBackgroundColor(0.2f, 0.3f, 0.5f, 0);
 
@@ -104,19 +104,19 @@ TEST_F(ORXHostDialogPictureTest, RadiosChecksSeparatorsAndInsensitiveControlsInA
 }
 
 TEST_F(ORXHostDialogPictureTest, ThePainterDrawsA3DViewerAtItsSizeEnlargedWithoutSmoothing) {
-  auto* pViewer = new ORXNavigation3DViewer(&Window(), "viewer", 0, 4, 3, 0);
+  auto* pViewer = new ORXNavigation3DViewer(&Window(), "viewer", 0, 5, 4, 0);
   int calls = 0;
   ORXHostDialog::SetViewerPainter(
       [&](cairo_t* pCairo, ORXNavigation3DViewer& viewer, int width, int height) {
         ++calls;
         EXPECT_EQ(&viewer, pViewer);
-        EXPECT_EQ(width, 4);
-        EXPECT_EQ(height, 3);
-        // Red, with the top left pixel blue.
+        EXPECT_EQ(width, 5);
+        EXPECT_EQ(height, 4);
+        // Red, with the pixel at (1, 1) blue.
         cairo_set_source_rgb(pCairo, 1, 0, 0);
         cairo_paint(pCairo);
         cairo_set_source_rgb(pCairo, 0, 0, 1);
-        cairo_rectangle(pCairo, 0, 0, 1, 1);
+        cairo_rectangle(pCairo, 1, 1, 1, 1);
         cairo_fill(pCairo);
       });
   const std::string picture = TempPath("painted-viewer.png");
@@ -124,16 +124,18 @@ TEST_F(ORXHostDialogPictureTest, ThePainterDrawsA3DViewerAtItsSizeEnlargedWithou
   EXPECT_EQ(calls, 1);
   cairo_surface_t* pImage = cairo_image_surface_create_from_png(picture.c_str());
   ASSERT_EQ(cairo_surface_status(pImage), CAIRO_STATUS_SUCCESS);
-  EXPECT_EQ(cairo_image_surface_get_width(pImage), 8);
-  EXPECT_EQ(cairo_image_surface_get_height(pImage), 6);
+  EXPECT_EQ(cairo_image_surface_get_width(pImage), 10);
+  EXPECT_EQ(cairo_image_surface_get_height(pImage), 8);
   auto pixel = [&](int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(pImage) +
                                                   y * cairo_image_surface_get_stride(pImage))[x];
   };
-  EXPECT_EQ(pixel(0, 0), 0xFF0000FFu);
-  EXPECT_EQ(pixel(1, 1), 0xFF0000FFu) << "the pixel enlarged twice";
-  EXPECT_EQ(pixel(2, 0), 0xFFFF0000u);
+  EXPECT_EQ(pixel(2, 2), 0xFF0000FFu);
+  EXPECT_EQ(pixel(3, 3), 0xFF0000FFu) << "the pixel enlarged twice";
+  EXPECT_EQ(pixel(4, 2), 0xFFFF0000u);
   EXPECT_EQ(pixel(7, 5), 0xFFFF0000u);
+  EXPECT_EQ(pixel(1, 1), 0xFFA0A0A0u) << "the sunken border's shadow over the painting";
+  EXPECT_EQ(pixel(8, 6), 0xFFFFFFFFu) << "and its highlight";
   cairo_surface_destroy(pImage);
   End(pViewer);
 }

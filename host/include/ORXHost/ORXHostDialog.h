@@ -55,8 +55,8 @@ public:
 
   // Draws a 3D viewer of a dialog: pCairo draws on an image of the viewer's graphic size,
   // width x height pixels, (0, 0) at its top left. The host has no 3D renderer of its own: the
-  // application gives one; without it (an empty painter) a 3D viewer shows its background within
-  // a thin border.
+  // application gives one; without it (an empty painter) a 3D viewer shows its background. Either
+  // is drawn within a sunken border one pixel wide.
   using ViewerPainter =
       std::function<void(_cairo* pCairo, ORXNavigation3DViewer& viewer, int width, int height)>;
   static void SetViewerPainter(ViewerPainter painter);

@@ -199,7 +199,13 @@ void PaintSpinner(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int 
   const ORXDlgBox arrows{box.pDialog, box.x + field.width, box.y, kArrowsWidth, box.height};
   FillBox(pCairo, field.x, field.y, field.width, field.height, sensitive ? kField : kFace, scale);
   Border(pCairo, field, false, scale);
+  // A text longer than the field is cut at its inner side, as a field shows the start of it.
+  cairo_save(pCairo);
+  cairo_rectangle(pCairo, (field.x + 1) * scale, (field.y + 1) * scale, (field.width - 2) * scale,
+                  (field.height - 2) * scale);
+  cairo_clip(pCairo);
   Text(pCairo, dialog, static_cast<ORXDlgSpinner&>(dialog).GetText(), field, 4, scale);
+  cairo_restore(pCairo);
   FillBox(pCairo, arrows.x, arrows.y, arrows.width, arrows.height, kFace, scale);
   Border(pCairo, {box.pDialog, arrows.x, arrows.y, arrows.width, arrows.height / 2}, true, scale);
   Border(pCairo,
@@ -320,8 +326,8 @@ void PaintViewer(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int s
   Enlarge(pCairo, pImage, box, scale);
 }
 
-// 3D viewers: what the application's painter draws in an image of the viewer's size, enlarged
-// as a 2D viewer's is; without painter, the viewer's background within a thin border.
+// 3D viewers: what the application's painter draws in an image of the viewer's size (without
+// painter, the viewer's background), enlarged as a 2D viewer's is, within a sunken border.
 
 ORXHostDialog::ViewerPainter& Painter() {
   static ORXHostDialog::ViewerPainter painter;
@@ -347,13 +353,10 @@ void Paint3DViewer(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int
     if (const ORX3DViewer* pViewer = viewer.GetViewer()) pViewer->GetBackgroundColor(r, g, b);
     cairo_set_source_rgb(pImageCairo, r, g, b);
     cairo_paint(pImageCairo);
-    SetColour(pImageCairo, kShadow);
-    cairo_rectangle(pImageCairo, 0.5, 0.5, box.width - 1, box.height - 1);
-    cairo_set_line_width(pImageCairo, 1);
-    cairo_stroke(pImageCairo);
   }
   cairo_destroy(pImageCairo);
   Enlarge(pCairo, pImage, box, scale);
+  Border(pCairo, box, false, scale);
 }
 
 const ORXDlgKind kKinds[] = {
