@@ -44,8 +44,8 @@ constexpr int kNatural = 90;
 TEST_F(ORXHostDialogPictureTest, GridColumnsTakeTheirWidestCellAndSpansWidenTheLastColumn) {
   auto* pFrame = new ORXDlgFrame(&Window(), "gridFrame", 0);
   // Labels measure 7 pixels per character and 4 more, 20 high; buttons 22 high.
-  auto* pShort = Make<ORXDlgLabel>(pFrame, "shortLabel", "ab", {0, 0, 1, 1, kNatural});
-  auto* pLong = Make<ORXDlgLabel>(pFrame, "longLabel", "abcdef", {1, 0, 1, 1, kFill});
+  auto* pShort = Make<ORXDlgLabel>(pFrame, "shortLabel", "ab", {0, 0, 1, 1, kFill});
+  auto* pLong = Make<ORXDlgLabel>(pFrame, "longLabel", "abcdef", {1, 0, 1, 1, kNatural});
   auto* pButton = Make<ORXDlgPushButton>(pFrame, "okBut", "OK", {0, 1, 1, 1, kNatural});
   auto* pWide = Make<ORXDlgLabel>(pFrame, "wideLabel", "abcdefghijklmnopqrst", {2, 0, 1, 2, kFill});
   auto* pBelow = new ORXDlgLabel(pFrame, "belowLabel", 0);
@@ -59,8 +59,8 @@ TEST_F(ORXHostDialogPictureTest, GridColumnsTakeTheirWidestCellAndSpansWidenTheL
   // Column 0 as wide as "abcdef" (46), column 1 widened to 144 - 4 - 46 = 94 by the spanning
   // label; rows 22, 20 and 20 high; the child without constraints in a row below the grid.
   const Case cases[] = {
-      {"natural width at the left, centred in its row", pShort, {nullptr, 0, 1, 18, 20}},
-      {"filling its column", pLong, {nullptr, 0, 26, 46, 20}},
+      {"filling its column, centred in its row", pShort, {nullptr, 0, 1, 46, 20}},
+      {"the widest of its column", pLong, {nullptr, 0, 26, 46, 20}},
       {"second column, natural width", pButton, {nullptr, 50, 0, 26, 22}},
       {"spanning both columns", pWide, {nullptr, 0, 50, 144, 20}},
       {"below the grid", pBelow, {nullptr, 0, 74, 11, 20}},
