@@ -1,26 +1,18 @@
 // The host's dialog pictures of radio and check buttons, separators, insensitive controls, grids
-// and 3D viewers (drawn by the application's painter, or a placeholder without one), and the grid
-// layout they stand in.
+// and 3D viewers without painter, and the grid layout they stand in.
 #include "ORXDialogTest.h"
 #include "ORXGoldenPicture.h"
 
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXHost/ORXHostDialog.h"
 
-#include <cairo.h>
-
 #include <array>
-#include <cstdint>
 #include <filesystem>
 
 namespace {
 
 class ORXHostDialogPictureTest : public ORXDialogTest {
 protected:
-  void TearDown() override {
-    ORXHostDialog::SetViewerPainter({});
-    ORXDialogTest::TearDown();
-  }
   template <class T>
   T* Make(ORXDialog* pParent, const char* name, const char* title, ORXDlgGridConstraints grid) {
     auto* p = new T(pParent, name, 0);
@@ -101,43 +93,6 @@ TEST_F(ORXHostDialogPictureTest, RadiosChecksSeparatorsAndInsensitiveControlsInA
   ASSERT_EQ(ORXHostDialog::WritePicture(*pFrame, picture, 2), "");
   EXPECT_TRUE(ORXMatchesReference(picture, "dialog-kinds.png"));
   End(pFrame);
-}
-
-TEST_F(ORXHostDialogPictureTest, ThePainterDrawsA3DViewerAtItsSizeEnlargedWithoutSmoothing) {
-  auto* pViewer = new ORXNavigation3DViewer(&Window(), "viewer", 0, 5, 4, 0);
-  int calls = 0;
-  ORXHostDialog::SetViewerPainter(
-      [&](cairo_t* pCairo, ORXNavigation3DViewer& viewer, int width, int height) {
-        ++calls;
-        EXPECT_EQ(&viewer, pViewer);
-        EXPECT_EQ(width, 5);
-        EXPECT_EQ(height, 4);
-        // Red, with the pixel at (1, 1) blue.
-        cairo_set_source_rgb(pCairo, 1, 0, 0);
-        cairo_paint(pCairo);
-        cairo_set_source_rgb(pCairo, 0, 0, 1);
-        cairo_rectangle(pCairo, 1, 1, 1, 1);
-        cairo_fill(pCairo);
-      });
-  const std::string picture = TempPath("painted-viewer.png");
-  ASSERT_EQ(ORXHostDialog::WritePicture(*pViewer, picture, 2), "");
-  EXPECT_EQ(calls, 1);
-  cairo_surface_t* pImage = cairo_image_surface_create_from_png(picture.c_str());
-  ASSERT_EQ(cairo_surface_status(pImage), CAIRO_STATUS_SUCCESS);
-  EXPECT_EQ(cairo_image_surface_get_width(pImage), 10);
-  EXPECT_EQ(cairo_image_surface_get_height(pImage), 8);
-  auto pixel = [&](int x, int y) {
-    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(pImage) +
-                                                  y * cairo_image_surface_get_stride(pImage))[x];
-  };
-  EXPECT_EQ(pixel(2, 2), 0xFF0000FFu);
-  EXPECT_EQ(pixel(3, 3), 0xFF0000FFu) << "the pixel enlarged twice";
-  EXPECT_EQ(pixel(4, 2), 0xFFFF0000u);
-  EXPECT_EQ(pixel(7, 5), 0xFFFF0000u);
-  EXPECT_EQ(pixel(1, 1), 0xFFA0A0A0u) << "the sunken border's shadow over the painting";
-  EXPECT_EQ(pixel(8, 6), 0xFFFFFFFFu) << "and its highlight";
-  cairo_surface_destroy(pImage);
-  End(pViewer);
 }
 
 } // namespace

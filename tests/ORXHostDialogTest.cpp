@@ -1,9 +1,11 @@
 // The reference host's dialog toolkit: spinners, titles from catalogues, attachments and layout,
-// 2D viewers and their pictures, the indicator's drag and the application's ticks.
+// 2D viewers and their pictures, 3D viewers drawn by the application's painter, the indicator's
+// drag and the application's ticks.
 #include "ORXDialogTest.h"
 
 #include "ORXDialog/ORX2DViewer.h"
 #include "ORXDialog/ORXDlgSpinner.h"
+#include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXHost/ORXHostApplication.h"
 #include "ORXHost/ORXHostDialog.h"
 #include "ORXHost/ORXHostSession.h"
@@ -354,6 +356,50 @@ TEST_F(ORXHostDialogTest, ViewerPictureIsPixelForPixelWithYUpEnlargedWithoutSmoo
   const std::string error = ORXHostDialog::WritePicture(*pViewer, unwritable, 1);
   EXPECT_NE(error.find("cannot write " + unwritable), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(unwritable + ".partial"));
+}
+
+TEST_F(ORXHostDialogTest, ThePainterDrawsA3DViewerAtItsSizeEnlargedWithoutSmoothing) {
+  auto* pViewer = new ORXNavigation3DViewer(&Window(), "viewer", 0, 5, 4, 0);
+  struct Uninstall {
+    ~Uninstall() { ORXHostDialog::SetViewerPainter({}); }
+  } uninstall;
+  int calls = 0;
+  ORXHostDialog::SetViewerPainter(
+      [&](cairo_t* pCairo, ORXNavigation3DViewer& viewer, int width, int height) {
+        ++calls;
+        EXPECT_EQ(&viewer, pViewer);
+        EXPECT_EQ(width, 5);
+        EXPECT_EQ(height, 4);
+        // Red, with the pixel at (1, 1) blue.
+        cairo_set_source_rgb(pCairo, 1, 0, 0);
+        cairo_paint(pCairo);
+        cairo_set_source_rgb(pCairo, 0, 0, 1);
+        cairo_rectangle(pCairo, 1, 1, 1, 1);
+        cairo_fill(pCairo);
+      });
+  const std::string picture = TempPath("painted-viewer.png");
+  ASSERT_EQ(ORXHostDialog::WritePicture(*pViewer, picture, 2), "");
+  EXPECT_EQ(calls, 1);
+  Surface image(cairo_image_surface_create_from_png(picture.c_str()), &cairo_surface_destroy);
+  ASSERT_EQ(cairo_surface_status(image.get()), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(image.get()), 10);
+  EXPECT_EQ(cairo_image_surface_get_height(image.get()), 8);
+  struct Case {
+    const char* name;
+    int x, y;
+    std::uint32_t colour;
+  };
+  const Case cases[] = {
+      {"the painted pixel", 2, 2, 0x0000FF},
+      {"enlarged twice", 3, 3, 0x0000FF},
+      {"its neighbour", 4, 2, 0xFF0000},
+      {"the last painted pixel", 7, 5, 0xFF0000},
+      {"the sunken border's shadow over the painting", 1, 1, 0xA0A0A0},
+      {"and its highlight", 8, 6, 0xFFFFFF},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PixelAt(image.get(), c.x, c.y), c.colour) << c.name;
+  End(pViewer);
 }
 
 TEST_F(ORXHostDialogTest, DragThroughTheIndicatorFollowsThePointerAnywhereWhileHeld) {
