@@ -53,8 +53,9 @@ public:
   // way); what is insensitive is greyed. Empty when written, else why not.
   static std::string WritePicture(ORXDialog& root, const std::string& path, int scale = 1);
 
-  // Draws a 3D viewer of a dialog: pCairo draws on an image of the viewer's graphic size,
-  // width x height pixels, (0, 0) at its top left. The host has no 3D renderer of its own: the
+  // Draws a 3D viewer of a dialog: pCairo draws on an image of the size the layout gives the
+  // viewer (its graphic size, wider when its row stretches it), width x height pixels, (0, 0) at
+  // its top left. The host has no 3D renderer of its own: the
   // application gives one; without it (an empty painter) a 3D viewer shows its background. Either
   // is drawn within a sunken border one pixel wide.
   using ViewerPainter =
