@@ -10,11 +10,13 @@
 #include "ORXHostTest.h"
 
 #include "ORXCameraModel/ORXICamEvents.h"
+#include "ORXCameraModel/ORXICamPropertyEditorFactory.h"
 #include "ORXCameraModel/ORXICamSettings.h"
 #include "ORXCameraModel/ORXICamViewerServices.h"
 #include "ORXCameraModel/ORXICamViewpointServices.h"
 #include "ORXCameraModel/ORXICamWindow.h"
 #include "ORXCameraModel/ORXICameraIconUpdateNotification.h"
+#include "ORXFrame/ORXCommandSelector.h"
 #include "ORXFrame/ORXIContextualMenu.h"
 #include "ORXFrame/ORXIEdit.h"
 #include "ORXFrame/ORXIRootProperties.h"
@@ -22,6 +24,7 @@
 #include "ORXHost/ORXHostCompass.h"
 #include "ORXHost/ORXHostFaults.h"
 #include "ORXHost/ORXHostManipulation.h"
+#include "ORXHost/ORXHostPropertyDialog.h"
 #include "ORXHost/ORXHostSceneDescription.h"
 #include "ORXHost/ORXHostServices.h"
 #include "ORXHost/ORXHostSession.h"
@@ -72,6 +75,7 @@ public:
     _scene.Select({_pCam1});
   }
   ~ORXSweepStage() {
+    _pDialog.reset();
     if (_spCompass) _spCompass->End();
     _spCompass.reset();
     _pTree.reset();
@@ -107,6 +111,15 @@ public:
     return *_pTree;
   }
 
+  // The property dialog, opened on the selection (Cam1) by the first call.
+  ORXHostPropertyDialog& Dialog() {
+    if (!_pDialog) {
+      _pDialog = std::make_unique<ORXHostPropertyDialog>();
+      _pDialog->Open();
+    }
+    return *_pDialog;
+  }
+
   ORXHostCompass& Compass() {
     if (!_spCompass) _spCompass = ORXMake<ORXHostCompass>();
     return *_spCompass;
@@ -140,6 +153,7 @@ private:
   ORXHostCamera* _pCam1 = nullptr;
   ORXHostCamera* _pCam2 = nullptr;
   std::unique_ptr<ORXHostSpecTree> _pTree;
+  std::unique_ptr<ORXHostPropertyDialog> _pDialog;
   ORXSp<ORXHostCompass> _spCompass;
   std::vector<ORXSp<ORXBaseUnknown>> _kept;
 };
@@ -173,6 +187,11 @@ void StartTracking(ORXSweepStage& s) {
   s.Cam1()->State().moveUpdate = 1;
   Ask<ORXICamViewpointServices>(s.Cam1())->StartTracking();
 }
+
+// The property dialog's pages: the editor list, then each page's factory and editor.
+constexpr const char* PropertyPages =
+    "ORXCamRootProperties ORXCamLensPropertyEditorFactory ORXCamLensPropertyEditor "
+    "ORXCamPositionPropertyEditorFactory ORXCamPositionPropertyEditor";
 
 const ORXSweepRow rows[] = {
     {"visualization: the host shows the selected camera", "ORXCam3DGeoVisu", Nothing,
@@ -373,6 +392,14 @@ const ORXSweepRow rows[] = {
      [](ORXSweepStage& s) {
        static_cast<void>(Ask<ORXIRootProperties>(s.Cam1())->GetEditorList());
      }},
+    {"property dialog: opened on Cam1", PropertyPages, Nothing,
+     [](ORXSweepStage& s) { s.Dialog(); }},
+    {"property dialog: OK", PropertyPages, [](ORXSweepStage& s) { s.Dialog(); },
+     [](ORXSweepStage& s) { s.Dialog().Ok(); }},
+    {"property dialog: Apply", PropertyPages, [](ORXSweepStage& s) { s.Dialog(); },
+     [](ORXSweepStage& s) { s.Dialog().Apply(); }},
+    {"property dialog: Cancel", PropertyPages, [](ORXSweepStage& s) { s.Dialog(); },
+     [](ORXSweepStage& s) { s.Dialog().Cancel(); }},
     {"camera window: opened", "ORXCamWindowCamera", Nothing,
      [](ORXSweepStage& s) { CameraWindow(s)->OpenWindow(); }},
     {"camera window: the camera announced as moved", "ORXCamWindowCamera", OpenCameraWindow,
@@ -456,11 +483,12 @@ void DeclareHostInterfaces() {
       ORXI3DMoveConfiguration, ORXICamAutoExposureSettings, ORXICamBloomSettings, ORXICamFeatCamera,
       ORXICamInfinitEnvironment, ORXICamMoveUpdate, ORXICamServices, ORXICamStateSelect,
       ORXICamToneMappingSettings, ORXICamViewerServices, ORXICamViewpointServices, ORXICamWindow,
-      ORXICamera, ORXICameraIconUpdateNotification, ORXIContainer, ORXIContextualMenu,
-      ORXIContextualSubMenu, ORXIEdit, ORXIFeatCamera, ORXIGraphNode, ORXIModelEvents, ORXIMovable,
-      ORXINavigElement, ORXINavigModify, ORXINavigateObject, ORXIRootProperties, ORXIPrdObject,
-      ORXIPrdOccurrence, ORXISearchObject, ORXISelectMove3D, ORXISelectShow, ORXISpecEvents,
-      ORXIUSMWrapper, ORXIVisProperties>();
+      ORXICamera, ORXICameraIconUpdateNotification, ORXICamLensPropertyEditorFactory,
+      ORXICamPositionPropertyEditorFactory, ORXIEditorFactory, ORXIEditProperties, ORXIHelp,
+      ORXIContainer, ORXIContextualMenu, ORXIContextualSubMenu, ORXIEdit, ORXIFeatCamera,
+      ORXIGraphNode, ORXIModelEvents, ORXIMovable, ORXINavigElement, ORXINavigModify,
+      ORXINavigateObject, ORXIRootProperties, ORXIPrdObject, ORXIPrdOccurrence, ORXISearchObject,
+      ORXISelectMove3D, ORXISelectShow, ORXISpecEvents, ORXIUSMWrapper, ORXIVisProperties>();
 }
 
 ORXSweepOutcome RunOnce(const ORXSweepRow& row, const ORXSweepFault& fault, bool clean = false) {

@@ -4,6 +4,7 @@
 #include "ORXHost/ORXHostSpecTree.h"
 #include "ORXNavigation/ORXINavigElement.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 
 namespace {
@@ -49,12 +50,22 @@ const Row rows[] = {
      ORXExposure::Tie, 7, "CreateTIEORXIVisPropertiesORXCamGraphicProperties"},
     {11, "ORXNull", "ORXI3DCustomHandle", "ORXCamHandle", 1, "ORXCommand", ORXExposure::Tie, 7,
      "CreateTIEORXI3DCustomHandleORXCamHandle"},
+    {12, "ORXNull", "ORXIEditProperties", "ORXCamLensPropertyEditor", 1, "ORXEditor",
+     ORXExposure::Tie, 7, "CreateTIEORXIEditPropertiesORXCamLensPropertyEditor"},
+    {13, "ORXEditorManager", "ORXICamLensPropertyEditorFactory", "ORXCamLensPropertyEditorFactory",
+     3, "ORXBaseUnknown", ORXExposure::Tie, 7,
+     "CreateTIEORXICamLensPropertyEditorFactoryORXCamLensPropertyEditorFactory"},
     {14, "ORXCameraFeat", "ORXINavigateObject", "ORXCamNavigation", 4, "ORXINavigateObject",
      ORXExposure::BOA, 0, "CreateBOAORXINavigateObjectORXCamNavigation"},
     {15, "ORXCameraFeat_node", "ORXINavigModify", "ORXCamNode", 2, "ORXNodeExtension",
      ORXExposure::Tie, 7, "CreateTIEORXINavigModifyORXCamNode"},
     {16, "ORXCameraFeat_node", "ORXINavigElement", "ORXCamNode", 2, "ORXNodeExtension",
      ORXExposure::Tie, 7, "CreateTIEORXINavigElementORXCamNode"},
+    {17, "ORXNull", "ORXIEditProperties", "ORXCamPositionPropertyEditor", 1, "ORXEditor",
+     ORXExposure::Tie, 7, "CreateTIEORXIEditPropertiesORXCamPositionPropertyEditor"},
+    {18, "ORXEditorManager", "ORXICamPositionPropertyEditorFactory",
+     "ORXCamPositionPropertyEditorFactory", 3, "ORXBaseUnknown", ORXExposure::Tie, 7,
+     "CreateTIEORXICamPositionPropertyEditorFactoryORXCamPositionPropertyEditorFactory"},
     {19, "ORXCameraFeat", "ORXIRootProperties", "ORXCamRootProperties", 4, "ORXIRootProperties",
      ORXExposure::BOA, 0, "CreateBOAORXIRootPropertiesORXCamRootProperties"},
     {20, "ORXCameraFeat", "ORXISelectMove3D", "ORXCamSelectMove3D", 2, "ORXISelectMove3D",
@@ -134,6 +145,13 @@ TEST_F(ORXCamRegistryTest, RecordHoldsEachRowInOrderWithItsClassAndExposure) {
 TEST_F(ORXCamRegistryTest, DictionaryAnswersEachRowOnlyForItsType) {
   for (const Row& row : rows) {
     if (!row.lateType) continue;
+    // The two editors share their type and interface; their creation makes nothing, and the
+    // dictionary finds the first.
+    const bool shared = std::any_of(std::begin(rows), &row, [&](const Row& earlier) {
+      return earlier.lateType && std::string_view(earlier.lateType) == row.lateType &&
+             std::string_view(earlier.interfaceName) == row.interfaceName;
+    });
+    if (shared) continue;
     SCOPED_TRACE("row " + std::to_string(row.number));
     const ORXDictionaryRow* pRow =
         ORXDictionary::Get().Find(row.lateType, ORXIIDOf(row.interfaceName));

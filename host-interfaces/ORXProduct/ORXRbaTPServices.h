@@ -6,6 +6,8 @@
 
 class ORX_HOST_API ORXRbaTPServices {
 public:
+  // The representation an object (a path element: its leaf) belongs to, or null and E_FAIL.
+  static HRESULT GetTechnoRep(ORXBaseUnknown* pObject, ORXSp<ORXBaseUnknown>& spRep);
   // The product's active representation of that kind ("Rendering"), or null and E_FAIL.
   static HRESULT GetActiveTechnoRep(ORXIPrdObject* pProduct, const char* kind,
                                     ORXSp<ORXBaseUnknown>& spRep);

@@ -90,7 +90,15 @@ const char* const kDefaultScene = R"({
     {"step": "edit", "camera": "Cam1"},
     {"step": "render", "output": "session-through-cam1.png"},
     {"step": "wheel", "output": "session-wheel-value-0.png"},
-    {"step": "wheel", "output": "session-wheel-after-drag.png", "path": [63, 73, 83, 93]}
+    {"step": "wheel", "output": "session-wheel-after-drag.png", "path": [63, 73, 83, 93]},
+    {"step": "properties", "camera": "Cam1", "output": "session-properties-cam1.png"},
+    {"step": "set", "field": "focalWheel", "value": "35"},
+    {"step": "set", "field": "xOriginWheel", "path": [63, 73, 83]},
+    {"step": "cancel"},
+    {"step": "properties", "camera": "Cam2", "output": "session-properties-cam2.png"},
+    {"step": "set", "field": "conicalRadio"},
+    {"step": "apply"},
+    {"step": "ok"}
   ]
 }
 )";

@@ -17,6 +17,7 @@ void AddStepsTree(StepTable& table);
 void AddStepsManipulate(StepTable& table);
 void AddStepsControls(StepTable& table);
 void AddStepsWindow(StepTable& table);
+void AddStepsProperties(StepTable& table);
 
 const StepTable& Steps() {
   static const StepTable table = [] {
@@ -27,6 +28,7 @@ const StepTable& Steps() {
     AddStepsManipulate(t);
     AddStepsControls(t);
     AddStepsWindow(t);
+    AddStepsProperties(t);
     return t;
   }();
   return table;

@@ -21,6 +21,7 @@
 #include "ORXCamJson.h"
 #include "ORXFrame/ORXFrmAuxWindow.h"
 #include "ORXHost/ORXHostCompass.h"
+#include "ORXHost/ORXHostPropertyDialog.h"
 #include "ORXHost/ORXHostScene.h"
 #include "ORXManipulation/ORX3DVisuHandle.h"
 
@@ -80,6 +81,9 @@ struct Session {
   // The camera windows that window-open steps opened, by camera; an entry whose window is gone is
   // dropped when it is looked up (each window held, so that it cannot be mistaken for another).
   std::map<ORXHostCamera*, ORXSp<ORXFrmAuxWindow>> windows;
+  // The property dialog a properties step opened, and the camera it was opened on.
+  ORXHostPropertyDialog properties;
+  std::string propertiesCamera;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.

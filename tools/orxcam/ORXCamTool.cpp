@@ -221,7 +221,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
                     args.labels, out,   {},
                     {},          {},    inputs,
-                    {}};
+                    {},          {},    {}};
     RunSession(session, desc.session);
     ReportModuleFaults(err);
   } catch (const InputError& e) {

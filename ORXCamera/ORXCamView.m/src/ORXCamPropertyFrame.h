@@ -21,6 +21,8 @@ public:
   virtual void OnEditorNotification() {}
   // The state on the frame and on every descendant dialog, depth first.
   virtual void SetSensitivity(unsigned long state);
+  // The owner ends before the frame: the frame no longer tells it anything.
+  void ForgetOwner() { _pOwner = nullptr; }
 
 protected:
   ORXCamPropertyFrame(ORXDialog* pParent, const char* name, ORXCamPropertyFrameOwner* pOwner,

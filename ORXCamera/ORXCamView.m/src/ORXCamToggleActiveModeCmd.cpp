@@ -25,15 +25,5 @@ ORXCamToggleActiveModeCmd::ORXCamToggleActiveModeCmd()
 
 ORXCamToggleActiveModeCmd::~ORXCamToggleActiveModeCmd() = default;
 
-const ORXIID& ORXCamToggleActiveModeCmd::ClassId() {
-  static constexpr ORXIID id = ORXIIDOf("ORXCamToggleActiveModeCmd");
-  return id;
-}
-const char* ORXCamToggleActiveModeCmd::ClassName() { return Info.className; }
-const char* ORXCamToggleActiveModeCmd::IsA() const { return ORXBaseUnknown::IsA(); }
-bool ORXCamToggleActiveModeCmd::IsAKindOf(std::string_view className) const {
-  return ORXBaseUnknown::IsAKindOf(className);
-}
-const ORXMetaClass* ORXCamToggleActiveModeCmd::MetaObject() { return ORXImplements::MetaObject(); }
-const ORXMetaClass* ORXCamToggleActiveModeCmd::GetMetaObject() const { return MetaObject(); }
+ORX_CAM_EXPORTED_OPERATIONS_OF(ORXCamToggleActiveModeCmd)
 ORXBaseUnknown* ORXCamToggleActiveModeCmd::CreateItself() { return nullptr; }

@@ -15,14 +15,8 @@ public:
   // Toggles at once, then asks for its own delayed destruction.
   ORXCamToggleActiveModeCmd();
 
-  static const ORXIID& ClassId();
-  static const char* ClassName();
-  const char* IsA() const;
-  bool IsAKindOf(std::string_view className) const;
-  static const ORXMetaClass* MetaObject();
-  const ORXMetaClass* GetMetaObject() const override;
-  // The command is made only through its creation function: no object here.
-  static ORXBaseUnknown* CreateItself();
+  // CreateItself: the command is made only through its creation function, no object here.
+  ORX_CAM_EXPORTED_OPERATIONS
 
 protected:
   ~ORXCamToggleActiveModeCmd() override;

@@ -19,15 +19,5 @@ ORXCamToggleLockedCmd::ORXCamToggleLockedCmd()
 
 ORXCamToggleLockedCmd::~ORXCamToggleLockedCmd() = default;
 
-const ORXIID& ORXCamToggleLockedCmd::ClassId() {
-  static constexpr ORXIID id = ORXIIDOf("ORXCamToggleLockedCmd");
-  return id;
-}
-const char* ORXCamToggleLockedCmd::ClassName() { return Info.className; }
-const char* ORXCamToggleLockedCmd::IsA() const { return ORXBaseUnknown::IsA(); }
-bool ORXCamToggleLockedCmd::IsAKindOf(std::string_view className) const {
-  return ORXBaseUnknown::IsAKindOf(className);
-}
-const ORXMetaClass* ORXCamToggleLockedCmd::MetaObject() { return ORXImplements::MetaObject(); }
-const ORXMetaClass* ORXCamToggleLockedCmd::GetMetaObject() const { return MetaObject(); }
+ORX_CAM_EXPORTED_OPERATIONS_OF(ORXCamToggleLockedCmd)
 ORXBaseUnknown* ORXCamToggleLockedCmd::CreateItself() { return nullptr; }

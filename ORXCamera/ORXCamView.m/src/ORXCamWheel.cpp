@@ -129,6 +129,10 @@ ORXCamWheel::~ORXCamWheel() {
     _pIndicator->Destroy();
     _pIndicator = nullptr;
   }
+  DiscardReps();
+}
+
+void ORXCamWheel::DiscardReps() {
   // The viewer goes with the frame after this; it must not list reps that are gone.
   for (ORX2DCustomRep** ppRep : {&_pBevelRep, &_pShadingRep, &_pGroovesRep, &_pOverlayRep})
     Discard(_pViewer, *ppRep);

@@ -55,6 +55,8 @@ private:
   void OnEndManipulate();
   void OnRunTick();
   float PointerX() const;
+  // The reps leave the viewer and go.
+  void DiscardReps();
 
   ORXSp<ORXDlgSliderDragNotification> _spDrag;
   ORXSp<ORXDlgSliderModifyNotification> _spModify;
@@ -77,4 +79,9 @@ private:
   double _min = -1e10;
   double _max = 1e10;
   ORXDlgPushButton* _pResetButton = nullptr;
+  // A host call that ends the construction skips the destructor: the reps made so far go here.
+  struct RepRelease {
+    ORXCamWheel* pWheel;
+    ~RepRelease() { pWheel->DiscardReps(); }
+  } _repRelease{this};
 };

@@ -56,6 +56,10 @@ public:
   bool HasCommand(std::string_view name) const;
   std::vector<std::string> CommandNames() const;
 
+  // Lets go of the extensions kept once per late type (the frame's Reset: a new session makes
+  // them again).
+  void ReleaseTypeExtensions() { _typeExtensions.clear(); }
+
   // Answers iid for the object through its rows (creating or reusing the extension).
   HRESULT QueryExtension(ORXHostObject* pObject, const ORXIID& iid, void** ppv);
 

@@ -1,5 +1,6 @@
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXCameraModel/ORXIContainer.h"
+#include "ORXHost/ORXDictionary.h"
 #include "ORXHost/ORXHostApplication.h"
 #include "ORXHost/ORXHostCommands.h"
 #include "ORXHost/ORXHostFaults.h"
@@ -139,6 +140,7 @@ void ORXHostFrame::Reset() {
   _spEditor.reset();
   _spLayout.reset();
   ProcessDelayedDestructions();
+  ORXDictionary::Get().ReleaseTypeExtensions();
   ORXHostUndo::Get().Reset();
   ORXHostServices::Get().Reset();
   ORXHostSession::Get().Reset();

@@ -1,6 +1,8 @@
 #include "ORXHost/ORXHostPLM.h"
+#include "ORXFrame/ORXFrame.h"
 #include "ORXHost/ORXHostServices.h"
 #include "ORXHost/ORXHostSession.h"
+#include "ORXProduct/ORXPLMEditabilityUIServices.h"
 #include "ORXProduct/ORXRbaPLMServices.h"
 #include "ORXProduct/ORXRbaTPServices.h"
 #include "ORXVisualization/ORXRbaCameraServices.h"
@@ -93,4 +95,46 @@ bool ORXRbaCameraServices::IsCameraInUIActiveContext(ORXPathElement* pPath) {
   for (int i = 0; i < pPath->GetSize(); ++i)
     if (ORXOmxAreCOMEqual((*pPath)[i], static_cast<ORXComponent*>(pContainer))) return true;
   return false;
+}
+
+HRESULT ORXRbaTPServices::GetTechnoRep(ORXBaseUnknown* pObject, ORXSp<ORXBaseUnknown>& spRep) {
+  ORXHostServices::Get().Enter("ORXRbaTPServices::GetTechnoRep");
+  spRep.reset();
+  // A path element stands for its leaf; a leaf in the cameras container of the UI-active
+  // product's rendering representation belongs to that representation, any other object is a
+  // representation of its own.
+  ORXBaseUnknown* pLeaf = pObject;
+  if (auto* pPath = pObject ? dynamic_cast<ORXPathElement*>(pObject->GetComponent()) : nullptr)
+    pLeaf = pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr;
+  if (!pLeaf) return E_FAIL;
+  ORXHostPrdOccurrence* pActive = ORXHostSession::Get().GetUIActiveProduct();
+  ORXHostProductObject* pProduct = pActive ? pActive->GetProductObject() : nullptr;
+  ORXHostTechnoRep* pRep = pProduct ? pProduct->GetActiveTechnoRep("Rendering") : nullptr;
+  ORXHostContainer* pContainer = pRep ? pRep->GetContainer("ORXCameraContainer") : nullptr;
+  bool inContainer = false;
+  for (const ORXSp<ORXHostObject>& spMember :
+       pContainer ? pContainer->GetMembers() : std::vector<ORXSp<ORXHostObject>>{})
+    inContainer =
+        inContainer || ORXOmxAreCOMEqual(static_cast<ORXComponent*>(spMember.get()), pLeaf);
+  if (inContainer)
+    spRep = ORXSp<ORXBaseUnknown>(static_cast<ORXComponent*>(pRep));
+  else
+    spRep = ORXSp<ORXBaseUnknown>(pLeaf);
+  return S_OK;
+}
+
+HRESULT
+ORXPLMEditabilityUIServices::GetEditabilityStatus(const ORXListValORXBaseUnknown_var& objects,
+                                                  int usage) {
+  ORXHostServices::Get().Enter("ORXPLMEditabilityUIServices::GetEditabilityStatus",
+                               std::to_string(objects.size()) + ", " + std::to_string(usage));
+  return ORXHostSession::Get().GetEditabilityStatus();
+}
+
+HRESULT ORXPLMEditabilityUIServices::CheckAndLock(const ORXListValORXBaseUnknown_var& objects,
+                                                  int multiSelection, int show) {
+  ORXHostServices::Get().Enter("ORXPLMEditabilityUIServices::CheckAndLock",
+                               std::to_string(objects.size()) + ", " +
+                                   std::to_string(multiSelection) + ", " + std::to_string(show));
+  return ORXHostSession::Get().GetCheckAndLockStatus();
 }

@@ -53,6 +53,28 @@ const std::string* ORXHostSession::FindMessage(std::string_view catalog,
   return it == _messages.end() ? nullptr : &it->second;
 }
 
+void ORXHostSession::SetResource(const std::string& catalog, const std::string& key,
+                                 std::string resource) {
+  _resources[{catalog, key}] = std::move(resource);
+}
+
+const std::string* ORXHostSession::FindResource(std::string_view catalog,
+                                                std::string_view key) const {
+  auto it = _resources.find(std::pair<std::string, std::string>(catalog, key));
+  return it == _resources.end() ? nullptr : &it->second;
+}
+
+void ORXHostSession::SetFrameworkAuthorized(const std::string& framework, bool authorized) {
+  if (authorized)
+    _refusedFrameworks.erase(framework);
+  else
+    _refusedFrameworks.insert(framework);
+}
+
+bool ORXHostSession::IsFrameworkAuthorized(std::string_view framework) const {
+  return !_refusedFrameworks.contains(framework);
+}
+
 void ORXHostSession::Reset() {
   _context.emplace(DEFAULT_WORKBENCH);
   _spUIActive.reset();
@@ -76,6 +98,16 @@ void ORXHostSession::Reset() {
   SetMessage("ORXHostCompass", "CompassMove.UndoTitle", "Move with compass");
   SetMessage("ORXCamWheel", "resetBtn.Title", "0");
   SetMessage("ORXCamWheel", "resetBtn.Help", "Sets the value to 0");
+  SetMessage("ORXCamLensPropertyEditor", "ModelTitle", "Lens");
+  SetMessage("ORXCamPositionPropertyEditor", "PositionTitle", "Position");
+  _resources.clear();
+  SetResource("ORXCamLensPropertyEditor", "TabPage.Default.LongHelpId", "ORXCamLensPage");
+  SetResource("ORXCamPositionPropertyEditor", "TabPage.Default.LongHelpId", "ORXCamPositionPage");
+  _refusedFrameworks.clear();
+  _editabilityStatus = S_OK;
+  _lockStatus = S_OK;
+  _hasApplicationFrame = true;
+  _spActivated.reset();
   ORXHostSceneDescription::Get().Reset();
 }
 

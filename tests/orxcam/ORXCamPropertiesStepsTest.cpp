@@ -1,0 +1,143 @@
+// The property dialog's steps: a camera's pages opened, a field typed in, a wheel turned, a
+// radio clicked, the preview navigated, OK, Apply and Cancel; the pictures of both pages; and the
+// bad input the steps refuse.
+#include "ORXCamToolTest.h"
+
+#include "ORXGoldenPicture.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST_F(OrxcamTest, PropertiesStepsEditCommitAndCancel) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", WithSession(R"([
+    {"step": "properties", "camera": "Cam1", "output": "pages/p.png"},
+    {"step": "set", "field": "focalWheel", "value": "35"},
+    {"step": "set", "field": "xOriginWheel", "path": [60, 90]},
+    {"step": "navigate-preview", "orbit": 30},
+    {"step": "cancel"},
+    {"step": "properties", "camera": "Cam1", "output": "again.png"},
+    {"step": "set", "field": "cylindricalRadio"},
+    {"step": "apply"},
+    {"step": "set", "field": "updateFromViewBut"},
+    {"step": "ok"}])"));
+  ASSERT_EQ(Run(args), 0) << err;
+  ExpectLines(
+      out, {"orxcam: session[0] properties: opened on Cam1: editors "
+            "ORXCamLensPropertyEditor, ORXCamPositionPropertyEditor, ORXFeatPropEditor, "
+            "ORXGraphicPropertiesEditor",
+            "orxcam: session[0] properties: wrote the lens page to " + PathOf("pages/p-lens.png"),
+            "orxcam: session[0] properties: wrote the position page to " +
+                PathOf("pages/p-position.png")});
+  EXPECT_NE(out.find("session[0] properties: page \"Lens\" (ORXCamLensPropertyEditor): "
+                     "conicalRadio on, cylindricalRadio off, focalWheel "),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("session[1] set: typed 35 in focalWheel (the field shows 35 mm): Cam1 "
+                     "conical, view angle 18.9246\xC2\xB0"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("session[2] set: turned xOriginWheel's wheel from x 60 to x 90"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("session[4] cancel: closed: Cam1 conical"), std::string::npos) << out;
+  EXPECT_NE(out.find("session[6] set: clicked cylindricalRadio (now on): Cam1 cylindrical"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("session[7] apply: the dialog stays open: Cam1 cylindrical"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("session[9] ok: closed: Cam1 cylindrical"), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists(PathOf("again-lens.png")));
+}
+
+TEST_F(OrxcamTest, CancelGivesTheCameraBack) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", WithSession(R"([
+    {"step": "properties", "camera": "Cam2", "output": "a.png"},
+    {"step": "cancel"},
+    {"step": "properties", "camera": "Cam2", "output": "b.png"},
+    {"step": "set", "field": "zOriginWheel", "value": "777"},
+    {"step": "navigate-preview", "dolly": 100},
+    {"step": "cancel"}])"));
+  ASSERT_EQ(Run(args), 0) << err;
+  const auto line = [&](const char* step) {
+    const std::size_t at = out.find(step);
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  const std::string first = line("session[1] cancel: closed: ");
+  ASSERT_FALSE(first.empty()) << out;
+  EXPECT_EQ(line("session[5] cancel: closed: ").substr(std::string("session[5]").size()),
+            first.substr(std::string("session[1]").size()));
+}
+
+TEST_F(OrxcamTest, PropertiesStepsNameTheirBadInput) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    const char* message;
+  } cases[] = {
+      {"set without the dialog", R"([{"step": "set", "field": "focalWheel", "value": "1"}])",
+       "session[0]: set needs the property dialog open"},
+      {"ok without the dialog", R"([{"step": "ok"}])", "session[0]: ok needs the property dialog"},
+      {"an unknown camera", R"([{"step": "properties", "camera": "Cam9", "output": "p.png"}])",
+       "session[0].camera: no camera named \"Cam9\""},
+      {"no output", R"([{"step": "properties", "camera": "Cam1"}])", "session[0].output: missing"},
+      {"opened twice",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "properties", "camera": "Cam2", "output": "q.png"}])",
+       "session[1]: the property dialog is open already"},
+      {"an unknown field",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "set", "field": "irisWheel", "value": "1"}])",
+       "session[1].field: no radio button, check button or value field named \"irisWheel\""},
+      {"no number",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "set", "field": "focalWheel", "value": "wide"}])",
+       "session[1].value: must be a number, got \"wide\""},
+      {"value and path",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "set", "field": "focalWheel", "value": "1", "path": [1, 2]}])",
+       "session[1]: set takes \"value\" or \"path\", not both"},
+      {"a button with a value",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "set", "field": "conicalRadio", "value": "1"}])",
+       "session[1].value: \"conicalRadio\" is a button"},
+      {"a path of one point",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "set", "field": "focalWheel", "path": [1]}])",
+       "session[1].path: needs at least two pointer x"},
+      {"a word in the path",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "set", "field": "focalWheel", "path": [1, "x"]}])",
+       "session[1].path[1]: must be a pointer x"},
+      {"neither value nor path",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "set", "field": "focalWheel"}])",
+       "session[1]: set needs \"value\""},
+      {"no navigation",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "navigate-preview"}])",
+       "session[1]: navigate-preview needs \"orbit\""},
+      {"an unknown property", R"([{"step": "cancel", "now": true}])",
+       "session[0].now: unknown property"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectSessionFails(c.steps, c.message);
+  }
+}
+
+TEST_F(OrxcamTest, DefaultSessionShowsCam1sPages) {
+  ASSERT_EQ(Run(ArgsHere()), 0) << err;
+  EXPECT_NE(out.find("cancel: closed: Cam1 conical, view angle 12\xC2\xB0"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("apply: the dialog stays open: Cam2 conical"), std::string::npos) << out;
+  EXPECT_TRUE(ORXMatchesReference(PathOf("session-properties-cam1-lens.png"),
+                                  "orxcam-properties-cam1-lens.png"));
+  EXPECT_TRUE(ORXMatchesReference(PathOf("session-properties-cam1-position.png"),
+                                  "orxcam-properties-cam1-position.png"));
+}
+
+} // namespace
