@@ -11,7 +11,6 @@
 #include "ORXFrame/ORXEditorPage.h"
 #include "ORXFrame/ORXFrame.h"
 #include "ORXHost/ORXHostDialog.h"
-#include "ORXHost/ORXHostSession.h"
 
 #include <functional>
 
@@ -21,46 +20,8 @@ struct PageOwner : ORXCamPropertyFrameOwner {
   void ForgetFrame() override {}
 };
 
-// The frames' texts, as their catalogues would give them.
-struct Text {
-  const char* catalog;
-  const char* key;
-  const char* text;
-};
-constexpr Text kTexts[] = {
-    {"ORXCamLensPropertyFrame", "typeSepLabel.Title", "Projection"},
-    {"ORXCamLensPropertyFrame", "conicalRadio.Title", "Conical"},
-    {"ORXCamLensPropertyFrame", "cylindricalRadio.Title", "Cylindrical"},
-    {"ORXCamLensPropertyFrame", "focalSepLabel.Title", "Lens"},
-    {"ORXCamLensPropertyFrame", "focalLabel.Title", "Focal length"},
-    {"ORXCamLensPropertyFrame", "zoomLabel.Title", "Zoom"},
-    {"ORXCamLensPropertyFrame", "previewSepLabel.Title", "Preview"},
-    {"ORXCamPositionPropertyFrame", "originSepLabel.Title", "Origin"},
-    {"ORXCamPositionPropertyFrame", "targetSepLabel.Title", "Target"},
-    {"ORXCamPositionPropertyFrame", "optionSepLabel.Title", "Option"},
-    {"ORXCamPositionPropertyFrame", "xOriginLabel.Title", "X"},
-    {"ORXCamPositionPropertyFrame", "yOriginLabel.Title", "Y"},
-    {"ORXCamPositionPropertyFrame", "zOriginLabel.Title", "Z"},
-    {"ORXCamPositionPropertyFrame", "xTargetLabel.Title", "X"},
-    {"ORXCamPositionPropertyFrame", "yTargetLabel.Title", "Y"},
-    {"ORXCamPositionPropertyFrame", "zTargetLabel.Title", "Z"},
-    {"ORXCamPositionPropertyFrame", "updateFromViewBut.Title", "Update from view"},
-    {"ORXCamWheel", "resetBtn.Title", "0"},
-};
-
 class OrxcamPagePictureTest : public OrxcamTest {
 protected:
-  void SetUp() override {
-    OrxcamTest::SetUp();
-    for (const Text& t : kTexts)
-      ORXHostSession::Get().SetMessage(t.catalog, t.key, t.text);
-  }
-  void TearDown() override {
-    for (const Text& t : kTexts)
-      ORXHostSession::Get().RemoveMessage(t.catalog, t.key);
-    OrxcamTest::TearDown();
-  }
-
   // Builds the default scene, puts the page made by makeFrame on Cam1 in a dialog window, and
   // checks its picture against the reference.
   void CheckPage(const std::string& reference,

@@ -134,10 +134,10 @@ TEST_F(OrxcamTest, DefaultSessionShowsCam1sPages) {
   EXPECT_NE(out.find("cancel: closed: Cam1 conical, view angle 12\xC2\xB0"), std::string::npos)
       << out;
   EXPECT_NE(out.find("apply: the dialog stays open: Cam2 conical"), std::string::npos) << out;
-  EXPECT_TRUE(ORXMatchesReference(PathOf("session-properties-cam1-lens.png"),
-                                  "orxcam-properties-cam1-lens.png"));
+  EXPECT_TRUE(
+      ORXMatchesReference(PathOf("session-properties-cam1-lens.png"), "page-lens-cam1.png"));
   EXPECT_TRUE(ORXMatchesReference(PathOf("session-properties-cam1-position.png"),
-                                  "orxcam-properties-cam1-position.png"));
+                                  "page-position-cam1.png"));
 }
 
 } // namespace
