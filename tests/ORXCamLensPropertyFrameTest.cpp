@@ -12,6 +12,7 @@
 #include "ORXHost/ORXHostCamera.h"
 #include "ORXHost/ORXHostScene.h"
 #include "ORXHost/ORXHostSession.h"
+#include "ORXManipulation/ORX3DIndicator.h"
 #include "ORXVisualization/ORXViewpoint.h"
 #include "ORXVisualization/ORXVisManager.h"
 
@@ -160,6 +161,12 @@ TEST_F(ORXCamLensPropertyFrameTest, ShowsTheCameraInTheControlsAndThePreview) {
   EXPECT_FLOAT_EQ(Viewpoint().GetAngle(), 45);
   EXPECT_EQ(ORXMathPoint(Viewpoint().GetOrigin()), pA->State().origin);
   EXPECT_STREQ(pFrame->IsA(), "ORXCamLensPropertyFrame");
+  auto* pPreview = dynamic_cast<ORXNavigation3DViewer*>(pFrame->FindChild("viewer"));
+  ASSERT_NE(pPreview, nullptr);
+  ASSERT_NE(pPreview->GetIndicator(), nullptr);
+  EXPECT_EQ(pPreview->GetIndicator()->GetName(), "fgIndicator");
+  EXPECT_EQ(pPreview->GetIndicator()->GetViewpoint(), &Viewpoint());
+  EXPECT_EQ(pPreview->GetIndicatorPlacement(), 1);
 }
 
 TEST_F(ORXCamLensPropertyFrameTest, FocalAndZoomEdits) {

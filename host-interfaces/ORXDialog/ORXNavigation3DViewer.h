@@ -5,6 +5,8 @@
 #include "ORXDialog/ORXDialog.h"
 #include "ORXVisualization/ORX3DViewer.h"
 
+class ORX3DIndicator;
+
 class ORX_HOST_API ORXNavigation3DViewer : public ORXImplements<ORXNavigation3DViewer, ORXDialog> {
 public:
   static constexpr ORXClassInfo Info{"ORXNavigation3DViewer", 1, "ORXNull", "ORXSystem"};
@@ -19,6 +21,11 @@ public:
   ORXNotification* GetCreateNotification() const { return _spCreate.get(); }
   // The host's side: the window is made; the first call sends the create notification.
   void Realize();
+  // The indicator the pointer drives in the viewer, held while installed; placement is kept as
+  // given.
+  void SetIndicator(ORX3DIndicator* pIndicator, int placement);
+  ORX3DIndicator* GetIndicator() const { return _spIndicator.get(); }
+  int GetIndicatorPlacement() const { return _indicatorPlacement; }
 
 protected:
   ~ORXNavigation3DViewer() override;
@@ -26,5 +33,7 @@ protected:
 private:
   ORXSp<ORX3DViewer> _spViewer;
   ORXSp<ORXNotification> _spCreate;
+  ORXSp<ORX3DIndicator> _spIndicator;
+  int _indicatorPlacement = 0;
   bool _realized = false;
 };

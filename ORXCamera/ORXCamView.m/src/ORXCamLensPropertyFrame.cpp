@@ -5,6 +5,7 @@
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXFrame.h"
+#include "ORXManipulation/ORX3DIndicator.h"
 #include "ORXProduct/ORXIPrdObject.h"
 #include "ORXProduct/ORXRbaPLMServices.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
@@ -17,26 +18,12 @@
 namespace {
 constexpr const char* kCatalog = "ORXCamLensPropertyFrame";
 constexpr unsigned long kRowStyle = 0x80000;
-constexpr unsigned long kSeparatorStyle = 0x40000;
 constexpr unsigned long kWheelStyle = 0x8A0000; // double mode, no reset button
 constexpr ORXDlgControl::Unit kFocalUnit = 45;
 // The preview viewpoint numbers the projections the other way round.
 constexpr int kViewpointConical = 1;
 constexpr int kViewpointCylindrical = 0;
 constexpr int kViewModes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
-
-ORXDlgFrame* MakeSeparatorFrame(ORXDialog* pParent, const std::string& prefix) {
-  auto* pFrame = new (std::nothrow) ORXDlgFrame(pParent, (prefix + "SepFrame").c_str(), kRowStyle);
-  if (!pFrame) return nullptr;
-  auto* pLabel = new (std::nothrow) ORXDlgLabel(pFrame, (prefix + "SepLabel").c_str(), 0);
-  auto* pLine =
-      new (std::nothrow) ORXDlgSeparator(pFrame, (prefix + "Sep").c_str(), kSeparatorStyle);
-  pFrame->SetHorizontalAttachment(1, 5, {pLabel, pLine});
-  pFrame->SetVerticalAttachment(1, 1, {pLabel});
-  pFrame->SetVerticalAttachment(2, 1, {pLine});
-  pFrame->SetVerticalAttachment(3, 4, {pLine});
-  return pFrame;
-}
 
 ORXCamSliderSpinner* MakeWheel(ORXDialog* pParent, const char* name, double step) {
   int width = 120, height = 16;
@@ -95,6 +82,8 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
   CopyCurrentViewer();
   _pViewer->GetViewer()->RemoveClippingPlane();
   _pViewpoint = &_pViewer->GetViewer()->GetMain3DViewpoint();
+  _pIndicator = new (std::nothrow) ORX3DIndicator(this, "fgIndicator", _pViewpoint);
+  if (_pIndicator) _pViewer->SetIndicator(_pIndicator, 1);
   AttachProduct();
 }
 
@@ -149,6 +138,7 @@ ORXCamLensPropertyFrame::~ORXCamLensPropertyFrame() {
   DetachProduct();
   _spCamera.reset();
   _pViewpoint = nullptr;
+  _pIndicator = nullptr;
 }
 
 const char* ORXCamLensPropertyFrame::GetResourceFilename(int index) const {

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class ORX3DIndicator;
 class ORX3DViewpoint;
 class ORXCamSliderSpinner;
 class ORXDlgRadioButton;
@@ -66,6 +67,7 @@ private:
   ORXCamSliderSpinner* _pZoomWheel = nullptr;
   ORXNavigation3DViewer* _pViewer = nullptr;
   ORX3DViewpoint* _pViewpoint = nullptr;
+  ORX3DIndicator* _pIndicator = nullptr; // a child of the frame
   bool _armed = false;
   int _referenceProjection = 0;
   double _referenceAngle = 0;

@@ -12,8 +12,6 @@ constexpr const char* kCatalog = "ORXCamPositionPropertyFrame";
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kSeparatorJustification = 94;
 constexpr int kLabelJustification = 90;
-constexpr unsigned long kSeparatorFrameStyle = 0x80000;
-constexpr unsigned long kSeparatorStyle = 0x40000;
 constexpr unsigned long kWheelStyle = 0xA0000; // double mode, with the reset button
 
 int ReadLengthSetting() {
@@ -37,21 +35,6 @@ int LengthDecimals() {
 
 void Place(ORXDialog* pChild, int row, int column, int columnSpan, int justification) {
   if (pChild) pChild->SetGridConstraints({row, column, 1, columnSpan, justification});
-}
-
-// A caption followed by a line to the frame's right side.
-ORXDlgFrame* MakeSeparatorFrame(ORXDialog* pParent, const std::string& prefix) {
-  auto* pFrame =
-      new (std::nothrow) ORXDlgFrame(pParent, (prefix + "SepFrame").c_str(), kSeparatorFrameStyle);
-  if (!pFrame) return nullptr;
-  auto* pLabel = new (std::nothrow) ORXDlgLabel(pFrame, (prefix + "SepLabel").c_str(), 0);
-  auto* pLine =
-      new (std::nothrow) ORXDlgSeparator(pFrame, (prefix + "Sep").c_str(), kSeparatorStyle);
-  pFrame->SetHorizontalAttachment(1, 5, {pLabel, pLine});
-  pFrame->SetVerticalAttachment(1, 1, {pLabel});
-  pFrame->SetVerticalAttachment(2, 1, {pLine});
-  pFrame->SetVerticalAttachment(3, 4, {pLine});
-  return pFrame;
 }
 
 ORXMathPoint PointOf(const std::array<ORXCamSliderSpinner*, 3>& wheels) {

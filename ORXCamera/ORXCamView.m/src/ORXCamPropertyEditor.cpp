@@ -133,8 +133,10 @@ void ORXCamPropertyEditor::SelectEditedObjects(ORXListValORXBaseUnknown_var& acc
 void ORXCamPropertyEditor::SetLongHelp() {
   ORXApplicationFrame* pFrame = ORXApplicationFrame::GetFrame();
   if (!pFrame) return;
-  ORXSp<ORXIHelp> spHelp = ORXQuery<ORXIHelp>(static_cast<ORXComponent*>(
-      ORXCommandSelector::GetDefaultCommandSelectorInstance()->GetActivatedCommand()));
+  ORXCommandSelector* pSelector = ORXCommandSelector::GetDefaultCommandSelectorInstance();
+  if (!pSelector) return;
+  ORXSp<ORXIHelp> spHelp =
+      ORXQuery<ORXIHelp>(static_cast<ORXComponent*>(pSelector->GetActivatedCommand()));
   if (!spHelp) return;
   ORXString key = "TabPage.";
   key.append(pFrame->GetCurrentWorkbench()).append(".LongHelpId");

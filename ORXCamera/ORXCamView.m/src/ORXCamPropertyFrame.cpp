@@ -6,6 +6,8 @@
 #include "ORXFrame/ORXFrame.h"
 #include "ORXVisualization/ORXIRedrawEvent.h"
 
+#include <new>
+
 ORXCamPropertyFrame::ORXCamPropertyFrame(ORXDialog* pParent, const char* name,
                                          ORXCamPropertyFrameOwner* pOwner, unsigned long style)
     : ORXDlgFrame(pParent, name, style), _pOwner(pOwner) {}
@@ -53,4 +55,17 @@ void ORXCamPropertyFrame::Redraw(ORXIFeatCamera* pCamera) {
 
 void ORXCamPropertyFrame::SetPageModification(int flag) {
   if (auto* pPage = dynamic_cast<ORXEditorPage*>(GetFather())) pPage->SetPageModification(flag);
+}
+
+ORXDlgFrame* ORXCamPropertyFrame::MakeSeparatorFrame(ORXDialog* pParent,
+                                                     const std::string& prefix) {
+  auto* pFrame = new (std::nothrow) ORXDlgFrame(pParent, (prefix + "SepFrame").c_str(), 0x80000);
+  if (!pFrame) return nullptr;
+  auto* pLabel = new (std::nothrow) ORXDlgLabel(pFrame, (prefix + "SepLabel").c_str(), 0);
+  auto* pLine = new (std::nothrow) ORXDlgSeparator(pFrame, (prefix + "Sep").c_str(), 0x40000);
+  pFrame->SetHorizontalAttachment(1, 5, {pLabel, pLine});
+  pFrame->SetVerticalAttachment(1, 1, {pLabel});
+  pFrame->SetVerticalAttachment(2, 1, {pLine});
+  pFrame->SetVerticalAttachment(3, 4, {pLine});
+  return pFrame;
 }

@@ -8,6 +8,8 @@
 #include "ORXDialog/ORXDialog.h"
 #include "ORXNavigation/ORXINavigateObject.h"
 
+#include <string>
+
 class ORXCamPropertyFrame : public ORXDlgFrame {
 public:
   // Takes the camera to edit from the path elements given.
@@ -38,6 +40,9 @@ protected:
   static void Redraw(ORXIFeatCamera* pCamera);
   // The modification flag of the page holding the frame (0 modified, 1 not), when it is a page.
   void SetPageModification(int flag);
+  // A row of the frame named <prefix>SepFrame: the caption <prefix>SepLabel followed by the line
+  // <prefix>Sep to the row's right side. Null when it cannot be made.
+  static ORXDlgFrame* MakeSeparatorFrame(ORXDialog* pParent, const std::string& prefix);
   // The whole subtree, this dialog excluded.
   static void SetSubtreeSensitivity(ORXCommand* pDialog, unsigned long state);
 

@@ -1,5 +1,6 @@
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXDialog/ORXDlgNotifications.h"
+#include "ORXManipulation/ORX3DIndicator.h"
 
 #include <algorithm>
 
@@ -13,6 +14,11 @@ ORXNavigation3DViewer::ORXNavigation3DViewer(ORXDialog* pParent, const char* nam
 }
 
 ORXNavigation3DViewer::~ORXNavigation3DViewer() = default;
+
+void ORXNavigation3DViewer::SetIndicator(ORX3DIndicator* pIndicator, int placement) {
+  _spIndicator = ORXSp<ORX3DIndicator>(pIndicator);
+  _indicatorPlacement = placement;
+}
 
 void ORXNavigation3DViewer::Realize() {
   if (_realized) return;
