@@ -158,11 +158,13 @@ void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& 
     const Rgba colour = pBag->HasColor() ? pBag->GetColor() : kCameraColour;
     // One node per camera symbol (the children of the cameras container's rep).
     int unnamed = 0;
-    for (const ORXRep* pChild : pBag->GetChildren()) {
+    const std::vector<const ORXHostCamera*> owners = SymbolOwners(*pBag, scene);
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+      const ORXRep* pChild = pBag->GetChildren()[i];
       if (!pChild) continue;
-      std::string owner = SymbolOwner(*pChild, scene);
-      if (owner.empty()) owner = "symbol " + std::to_string(++unnamed);
-      builder.AddNode(owner, CollectPrimitives(*pChild, &viewpoint, colour), children);
+      builder.AddNode(owners[i] ? owners[i]->GetObjectName()
+                                : "symbol " + std::to_string(++unnamed),
+                      CollectPrimitives(*pChild, &viewpoint, colour), children);
     }
   }
   builder.AddNode("Handles", HandlePrimitives(scene, &viewpoint), children);

@@ -118,13 +118,15 @@ nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title,
     nlohmann::ordered_json node = DumpRep(*pRep);
     // The cameras container's children are the camera symbols.
     if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(pRep)) {
+      const std::vector<const ORXHostCamera*> owners = SymbolOwners(*pBag, scene);
+      nlohmann::ordered_json& children = node["children"];
       std::size_t i = 0;
-      for (const ORXRep* pChild : pBag->GetChildren()) {
-        if (!pChild) continue;
-        if (std::string owner = SymbolOwner(*pChild, scene); !owner.empty()) {
-          nlohmann::ordered_json named = {{"camera", owner}};
-          named.update(node["children"][i]);
-          node["children"][i] = named;
+      for (std::size_t child = 0; child < owners.size(); ++child) {
+        if (!pBag->GetChildren()[child]) continue;
+        if (const ORXHostCamera* pOwner = owners[child]) {
+          nlohmann::ordered_json named = {{"camera", pOwner->GetObjectName()}};
+          named.update(std::move(children[i]));
+          children[i] = std::move(named);
         }
         ++i;
       }
@@ -150,9 +152,13 @@ nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title,
 // Indented JSON with each array of plain values (a point, a colour) on one line.
 std::string Compact(const std::string& text) {
   std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t close = text.find_first_of("[]{}", i + 1);
-    if (text[i] == '[' && close != std::string::npos && text[close] == ']') {
+    // Only an opening bracket looks ahead, to the next bracket: each character is read at most
+    // twice.
+    const std::size_t close =
+        text[i] == '[' ? text.find_first_of("[]{}", i + 1) : std::string::npos;
+    if (close != std::string::npos && text[close] == ']') {
       bool inString = false;
       for (std::size_t j = i; j <= close; ++j) {
         const char c = text[j];
