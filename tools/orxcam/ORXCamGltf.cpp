@@ -3,6 +3,7 @@
 #include "ORXCamGeometry.h"
 #include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
+#include "ORXCamProgress.h"
 
 #include <tiny_gltf.h>
 
@@ -147,7 +148,7 @@ private:
 } // namespace
 
 void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title,
-               const std::optional<ORXMathAxis>& compass) {
+               const std::optional<ORXMathAxis>& compass, Progress* pProgress) {
   Builder builder;
   std::vector<int> children;
   builder.AddNode("Product", ProductPrimitives(scene), children);
@@ -165,6 +166,7 @@ void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& 
       builder.AddNode(owners[i] ? owners[i]->GetObjectName()
                                 : "symbol " + std::to_string(++unnamed),
                       CollectPrimitives(*pChild, &viewpoint, colour), children);
+      if (pProgress) pProgress->Done(i + 1);
     }
   }
   builder.AddNode("Handles", HandlePrimitives(scene, &viewpoint), children);

@@ -2,6 +2,7 @@
 #include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamJson.h"
+#include "ORXCamProgress.h"
 
 #include "ORXManipulation/ORX3DVisuHandle.h"
 
@@ -70,7 +71,7 @@ void CountReps(const ORXRep& rep, std::map<std::string, int>& counts) {
       if (pChild) CountReps(*pChild, counts);
 }
 
-nlohmann::ordered_json DumpRep(const ORXRep& rep) {
+nlohmann::ordered_json DumpRep(const ORXRep& rep, Progress* pProgress) {
   nlohmann::ordered_json node = {{"kind", rep.GetKind()}, {"shown", rep.IsShown()}};
   if (rep.HasColor()) node["colour"] = rep.GetColor();
   node["inheritanceMode"] = rep.GetInheritanceMode();
@@ -101,21 +102,24 @@ nlohmann::ordered_json DumpRep(const ORXRep& rep) {
       node["anchor"] = Point(pFixed->GetAnchor());
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const ORXRep* pChild : pBag->GetChildren())
-      if (pChild) children.push_back(DumpRep(*pChild));
-    node["children"] = children;
+      if (pChild) {
+        children.push_back(DumpRep(*pChild));
+        if (pProgress) pProgress->Done(children.size());
+      }
+    node["children"] = std::move(children);
   }
   return node;
 }
 
 nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title,
-                                  const std::optional<ORXMathAxis>& compass) {
+                                  const std::optional<ORXMathAxis>& compass, Progress* pProgress) {
   float width = 0, height = 0;
   scene.Viewer().GetGraphicSize(width, height);
   nlohmann::ordered_json reps = nlohmann::ordered_json::array();
   std::map<std::string, int> counts;
   for (const ORXRep* pRep : scene.Viewer().GetReps()) {
     if (!pRep) continue;
-    nlohmann::ordered_json node = DumpRep(*pRep);
+    nlohmann::ordered_json node = DumpRep(*pRep, pProgress);
     // The cameras container's children are the camera symbols.
     if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(pRep)) {
       const std::vector<const ORXHostCamera*> owners = SymbolOwners(*pBag, scene);
@@ -132,7 +136,7 @@ nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title,
       }
     }
     CountReps(*pRep, counts);
-    reps.push_back(node);
+    reps.push_back(std::move(node));
   }
   nlohmann::ordered_json dump = {
       {"scene", title},
@@ -176,8 +180,8 @@ std::string Compact(const std::string& text) {
 }
 
 void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title,
-                  const std::optional<ORXMathAxis>& compass) {
-  std::string text = Compact(DumpViewer(scene, title, compass).dump(2));
+                  const std::optional<ORXMathAxis>& compass, Progress* pProgress) {
+  std::string text = Compact(DumpViewer(scene, title, compass, pProgress).dump(2));
   text += '\n';
   WriteWholeFile(path, text);
 }

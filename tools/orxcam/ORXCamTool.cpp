@@ -3,6 +3,7 @@
 #include "ORXCamGltf.h"
 #include "ORXCamGltfImport.h"
 #include "ORXCamPicture.h"
+#include "ORXCamProgress.h"
 #include "ORXCamRepDump.h"
 #include "ORXCamScene.h"
 #include "ORXCamSteps.h"
@@ -206,13 +207,18 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     ModuleLoad module(args.module);
     out << "orxcam: " << Printable(module.Message()) << '\n';
 
+    Progress progress(err, Progress::IsTerminal(err), desc.cameras.size());
     ORXHostScene scene;
+    progress.Phase("building the scene and the camera symbols");
     BuildScene(scene, desc);
     out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
     ORXRep* pRep = scene.ShowCameras();
+    progress.End();
     if (!pRep) throw Error("the module gave no representation for the cameras container");
     out << "orxcam: the module's representation of the cameras container: "
         << DescribeRep(*pRep, scene) << '\n';
+    const auto* pSymbols = dynamic_cast<const ORX3DBagRep*>(pRep);
+    const std::size_t symbols = pSymbols ? pSymbols->GetChildren().size() : 0;
 
     for (const auto& [option, pPath] :
          {std::pair{"--output", &args.output}, std::pair{"--dump-reps", &args.dumpReps},
@@ -221,14 +227,20 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
         throw Error(std::string(option) + ": the file name holds a NUL character");
       if (!pPath->empty()) MakeParentDirectory(*pPath);
     }
+    progress.Phase("drawing the picture");
     WritePicture(scene, args.output, {title, args.labels, std::nullopt});
+    progress.End();
     out << "orxcam: wrote the picture of the main viewer to " << Printable(args.output) << '\n';
     if (!args.dumpReps.empty()) {
-      WriteRepDump(scene, args.dumpReps, title);
+      progress.Phase("writing the representation tree", symbols, "symbols");
+      WriteRepDump(scene, args.dumpReps, title, std::nullopt, &progress);
+      progress.End();
       out << "orxcam: wrote the representation tree to " << Printable(args.dumpReps) << '\n';
     }
     if (!args.exportGltf.empty()) {
-      WriteGltf(scene, args.exportGltf, title);
+      progress.Phase("writing glTF", symbols, "symbols");
+      WriteGltf(scene, args.exportGltf, title, std::nullopt, &progress);
+      progress.End();
       out << "orxcam: wrote the line geometry and the cameras as glTF to "
           << Printable(args.exportGltf) << '\n';
     }
@@ -237,7 +249,9 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
                     args.labels, out,   {},
                     {},          {},    inputs,
                     {}};
+    if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
+    progress.End();
     ReportModuleFaults(err);
   } catch (const InputError& e) {
     err << "orxcam: " << Printable(title) << ": " << Printable(e.what()) << '\n';
