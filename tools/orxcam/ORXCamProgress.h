@@ -1,5 +1,5 @@
 // What a long run shows on stderr while it works. A scene of kLargeScene cameras or more takes
-// seconds (100,000 cameras: most of a minute with the dump and glTF), so each phase says when it
+// seconds (100,000 cameras: about 20 s with the dump and glTF), so each phase says when it
 // starts; a smaller scene shows nothing, and its outputs stay as they are. On a terminal the
 // phase's line is rewritten in place with its share done and cleared when the phase ends, so
 // that only the run's own lines stay; elsewhere (a pipe, a log file) each phase writes one line
