@@ -115,6 +115,46 @@ TEST_F(OrxcamTest, CameraLookedThroughShowsNothing) {
   EXPECT_EQ(dump["counts"].count("ORX3DLineRep"), 0u);
 }
 
+// Two cameras with the same eye: each symbol is named by its own camera, in the dump, the glTF
+// and the summary, also when the first is looked through and gives no symbol.
+TEST_F(OrxcamTest, CamerasSharingAnEyeKeepTheirOwnSymbols) {
+  const struct {
+    const char* name;
+    const char* cam1Extra;
+    std::vector<std::string> symbols;
+    const char* summary;
+  } cases[] = {
+      {"both shown", "", {"Cam1", "Cam2"}, "2 camera symbols (Cam1, Cam2); "},
+      {"the first looked through", ", \"active\": true", {"Cam2"}, "1 camera symbols (Cam2); "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    std::string scene = TwoCameraScene();
+    scene.replace(scene.find("\"selected\": true"), 16,
+                  std::string("\"selected\": true") + c.cam1Extra);
+    scene.replace(scene.find("[2000, -1500, 800]"), 18, "[-2000, -2000, 1000]");
+    args.scene = Write("scene.json", scene);
+    args.dumpReps = PathOf("reps.json");
+    args.exportGltf = PathOf("cameras.gltf");
+    ASSERT_EQ(Run(args), 0) << err;
+    EXPECT_NE(out.find(c.summary), std::string::npos) << out;
+    const nlohmann::json dump = ReadJson(args.dumpReps);
+    std::vector<std::string> named;
+    for (const nlohmann::json& symbol : dump["reps"][0]["children"])
+      named.push_back(symbol.value("camera", ""));
+    EXPECT_EQ(named, c.symbols);
+    tinygltf::Model model;
+    tinygltf::TinyGLTF loader;
+    std::string error, warning;
+    ASSERT_TRUE(loader.LoadASCIIFromFile(&model, &error, &warning, args.exportGltf)) << error;
+    std::vector<std::string> meshes;
+    for (const tinygltf::Node& node : model.nodes)
+      if (node.mesh >= 0 && node.name != "Product") meshes.push_back(node.name);
+    EXPECT_EQ(meshes, c.symbols);
+  }
+}
+
 TEST_F(OrxcamTest, DefaultSceneAndSession) {
   orxcam::Args args = ArgsHere();
   args.dumpReps = PathOf("reps.json");

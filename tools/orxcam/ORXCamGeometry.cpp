@@ -1,10 +1,13 @@
 #include "ORXCamGeometry.h"
 
+#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXManipulation/ORX3DVisuHandle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace orxcam {
 
@@ -102,6 +105,33 @@ void CollectHandle(ORX3DVisuHandle& handle, const ORX3DViewpoint* pViewpoint,
     if (auto* pSub = dynamic_cast<ORX3DVisuHandle*>(pChild)) CollectHandle(*pSub, pViewpoint, out);
 }
 
+// The first point of a camera symbol: its eye marker, or a fixed-size group's anchor (the apex);
+// none for an empty symbol.
+std::optional<ORXMathPointf> SymbolEye(const ORXRep& symbolRoot) {
+  const ORXRep* pRep = &symbolRoot;
+  while (pRep) {
+    if (auto* pPoint = dynamic_cast<const ORX3DPointRep*>(pRep)) return pPoint->GetPoint();
+    if (auto* pFixed = dynamic_cast<const ORX3DFixedSizeNodeGroupRep*>(pRep))
+      return pFixed->GetAnchor();
+    auto* pBag = dynamic_cast<const ORX3DBagRep*>(pRep);
+    pRep = pBag && !pBag->GetChildren().empty() ? pBag->GetChildren().front() : nullptr;
+  }
+  return std::nullopt;
+}
+
+// The camera the viewer's environment looks through, if any.
+ORXSp<ORXICamFeatCamera> LookedThrough(ORXViewer& viewer) {
+  ORXSp<ORXICamInfinitEnvironment> spEnvironment = ORXQuery<ORXICamInfinitEnvironment>(&viewer);
+  ORXSp<ORXICamFeatCamera> spActive;
+  if (spEnvironment) spEnvironment->GetActiveCamera(spActive);
+  return spActive;
+}
+
+// Whether a symbol's single-precision point stands at the camera's eye.
+bool IsAt(const ORXMathPointf& point, const ORXMathPoint& eye) {
+  return ORXMathPoint(point).DistanceTo(eye) < 1e-3 * (1 + eye.Norm());
+}
+
 } // namespace
 
 double FixedSizeFactor(const ORX3DViewpoint& viewpoint, const ORXMathPointf& anchor) {
@@ -167,30 +197,37 @@ std::vector<Primitive> ProductPrimitives(ORXHostScene& scene) {
   return out;
 }
 
-std::string SymbolOwner(const ORXRep& symbolRoot, ORXHostScene& scene) {
-  // The first point of the symbol: its eye marker, or a fixed-size group's anchor (the apex).
-  const ORXRep* pRep = &symbolRoot;
-  ORXMathPointf eye;
-  bool found = false;
-  while (pRep && !found) {
-    if (auto* pPoint = dynamic_cast<const ORX3DPointRep*>(pRep)) {
-      eye = pPoint->GetPoint();
-      found = true;
-    } else if (auto* pFixed = dynamic_cast<const ORX3DFixedSizeNodeGroupRep*>(pRep)) {
-      eye = pFixed->GetAnchor();
-      found = true;
-    } else if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(pRep)) {
-      pRep = pBag->GetChildren().empty() ? nullptr : pBag->GetChildren().front();
-    } else {
-      pRep = nullptr;
+bool IsLookedThrough(ORXViewer& viewer, const ORXHostCamera* pCamera) {
+  const ORXSp<ORXICamFeatCamera> spActive = LookedThrough(viewer);
+  return spActive && spActive.get() == static_cast<const ORXICamFeatCamera*>(pCamera);
+}
+
+std::vector<const ORXHostCamera*> SymbolOwners(const ORX3DBagRep& container, ORXHostScene& scene) {
+  const std::span<ORXRep* const> children = container.GetChildren();
+  const std::vector<ORXSp<ORXHostCamera>>& cameras = scene.CameraList();
+  const std::size_t symbols =
+      children.size() -
+      static_cast<std::size_t>(std::count(children.begin(), children.end(), nullptr));
+  // The cameras that gave no symbol, passed over on the way.
+  std::size_t missing = cameras.size() > symbols ? cameras.size() - symbols : 0;
+  std::vector<const ORXHostCamera*> owners(children.size(), nullptr);
+  const ORXSp<ORXICamFeatCamera> spActive = LookedThrough(scene.Viewer());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < children.size() && next < cameras.size(); ++i) {
+    if (!children[i]) continue;
+    const std::optional<ORXMathPointf> eye = SymbolEye(*children[i]);
+    // The camera looked through gives none; so does one whose eye the symbol does not show.
+    while (missing > 0 && next < cameras.size() &&
+           (spActive.get() == static_cast<const ORXICamFeatCamera*>(cameras[next].get()) ||
+            (eye && !IsAt(*eye, cameras[next]->State().origin)))) {
+      ++next;
+      --missing;
     }
+    if (next == cameras.size()) break;
+    if (eye) owners[i] = cameras[next].get();
+    ++next;
   }
-  if (!found) return {};
-  for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
-    if (ORXMathPoint(eye).DistanceTo(spCamera->State().origin) <
-        1e-3 * (1 + spCamera->State().origin.Norm()))
-      return spCamera->GetObjectName();
-  return {};
+  return owners;
 }
 
 } // namespace orxcam

@@ -66,8 +66,14 @@ std::vector<Primitive> CompassPrimitives(const ORXMathAxis& axis, const ORX3DVie
 // The twelve edges of the product's boxes.
 std::vector<Primitive> ProductPrimitives(ORXHostScene& scene);
 
-// The camera a symbol's root rep shows: the one whose eye is where the symbol's eye marker or
-// fixed-size anchor is; empty when none is (an empty symbol).
-std::string SymbolOwner(const ORXRep& symbolRoot, ORXHostScene& scene);
+// Whether the viewer's environment looks through the camera.
+bool IsLookedThrough(ORXViewer& viewer, const ORXHostCamera* pCamera);
+
+// The camera each child of the cameras container's rep shows, by the children's indices; null
+// for an empty symbol (the camera looked through, rebuilt in place) or a null child. The container
+// gathers its cameras' symbols in their order, one each but for a camera that gives none (the one
+// the main viewer looks through, when its symbol is built anew): both lists are walked once, so
+// two cameras with the same eye keep their own symbols.
+std::vector<const ORXHostCamera*> SymbolOwners(const ORX3DBagRep& container, ORXHostScene& scene);
 
 } // namespace orxcam

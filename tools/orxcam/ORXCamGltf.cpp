@@ -3,6 +3,7 @@
 #include "ORXCamGeometry.h"
 #include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
+#include "ORXCamProgress.h"
 
 #include <tiny_gltf.h>
 
@@ -147,7 +148,7 @@ private:
 } // namespace
 
 void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title,
-               const std::optional<ORXMathAxis>& compass) {
+               const std::optional<ORXMathAxis>& compass, Progress* pProgress) {
   Builder builder;
   std::vector<int> children;
   builder.AddNode("Product", ProductPrimitives(scene), children);
@@ -158,11 +159,14 @@ void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& 
     const Rgba colour = pBag->HasColor() ? pBag->GetColor() : kCameraColour;
     // One node per camera symbol (the children of the cameras container's rep).
     int unnamed = 0;
-    for (const ORXRep* pChild : pBag->GetChildren()) {
+    const std::vector<const ORXHostCamera*> owners = SymbolOwners(*pBag, scene);
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+      const ORXRep* pChild = pBag->GetChildren()[i];
       if (!pChild) continue;
-      std::string owner = SymbolOwner(*pChild, scene);
-      if (owner.empty()) owner = "symbol " + std::to_string(++unnamed);
-      builder.AddNode(owner, CollectPrimitives(*pChild, &viewpoint, colour), children);
+      builder.AddNode(owners[i] ? owners[i]->GetObjectName()
+                                : "symbol " + std::to_string(++unnamed),
+                      CollectPrimitives(*pChild, &viewpoint, colour), children);
+      if (pProgress) pProgress->Done(i + 1);
     }
   }
   builder.AddNode("Handles", HandlePrimitives(scene, &viewpoint), children);

@@ -8,6 +8,8 @@
 
 namespace orxcam {
 
+class Progress;
+
 // One node for the product and one per camera symbol, lines (and points for the eye markers)
 // with one unlit-looking material per colour, in a single .gltf with its buffer embedded.
 // Coordinates stay in millimetres, Z up; the root node scales them to metres and turns them to
@@ -16,8 +18,9 @@ namespace orxcam {
 // compass, when it stands somewhere, get a node each ("Handles", "Compass"), at their size in the
 // picture. Each camera is also a glTF camera on a node of its own beside the root
 // (ORXCamGltfCameras.h), so that other 3D tools can look through it. Throws Error when the file
-// cannot be written.
+// cannot be written. With a progress, each camera symbol written is counted.
 void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title,
-               const std::optional<ORXMathAxis>& compass = std::nullopt);
+               const std::optional<ORXMathAxis>& compass = std::nullopt,
+               Progress* pProgress = nullptr);
 
 } // namespace orxcam

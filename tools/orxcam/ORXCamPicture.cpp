@@ -182,14 +182,6 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
   return inside;
 }
 
-// Whether the viewer's environment looks through the camera.
-bool IsActive(ORXViewer& viewer, ORXHostCamera* pCamera) {
-  ORXSp<ORXICamInfinitEnvironment> spEnvironment = ORXQuery<ORXICamInfinitEnvironment>(&viewer);
-  ORXSp<ORXICamFeatCamera> spActive;
-  if (spEnvironment) spEnvironment->GetActiveCamera(spActive);
-  return spActive && spActive.get() == static_cast<ORXICamFeatCamera*>(pCamera);
-}
-
 void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene,
                 ORXViewer& viewer) {
   for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList()) {
@@ -200,7 +192,7 @@ void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene,
       continue;
     std::string text = spCamera->GetObjectName();
     text += state.projection == 0 ? ", perspective" : ", parallel";
-    if (IsActive(viewer, spCamera.get()))
+    if (IsLookedThrough(viewer, spCamera.get()))
       text += ", looked through: no symbol";
     else if (spCamera->GetShow() == ORXNoShowAttr)
       text += ", hidden";

@@ -2,6 +2,7 @@
 #include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamJson.h"
+#include "ORXCamProgress.h"
 
 #include "ORXManipulation/ORX3DVisuHandle.h"
 
@@ -70,7 +71,7 @@ void CountReps(const ORXRep& rep, std::map<std::string, int>& counts) {
       if (pChild) CountReps(*pChild, counts);
 }
 
-nlohmann::ordered_json DumpRep(const ORXRep& rep) {
+nlohmann::ordered_json DumpRep(const ORXRep& rep, Progress* pProgress) {
   nlohmann::ordered_json node = {{"kind", rep.GetKind()}, {"shown", rep.IsShown()}};
   if (rep.HasColor()) node["colour"] = rep.GetColor();
   node["inheritanceMode"] = rep.GetInheritanceMode();
@@ -101,36 +102,41 @@ nlohmann::ordered_json DumpRep(const ORXRep& rep) {
       node["anchor"] = Point(pFixed->GetAnchor());
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const ORXRep* pChild : pBag->GetChildren())
-      if (pChild) children.push_back(DumpRep(*pChild));
-    node["children"] = children;
+      if (pChild) {
+        children.push_back(DumpRep(*pChild));
+        if (pProgress) pProgress->Done(children.size());
+      }
+    node["children"] = std::move(children);
   }
   return node;
 }
 
 nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title,
-                                  const std::optional<ORXMathAxis>& compass) {
+                                  const std::optional<ORXMathAxis>& compass, Progress* pProgress) {
   float width = 0, height = 0;
   scene.Viewer().GetGraphicSize(width, height);
   nlohmann::ordered_json reps = nlohmann::ordered_json::array();
   std::map<std::string, int> counts;
   for (const ORXRep* pRep : scene.Viewer().GetReps()) {
     if (!pRep) continue;
-    nlohmann::ordered_json node = DumpRep(*pRep);
+    nlohmann::ordered_json node = DumpRep(*pRep, pProgress);
     // The cameras container's children are the camera symbols.
     if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(pRep)) {
+      const std::vector<const ORXHostCamera*> owners = SymbolOwners(*pBag, scene);
+      nlohmann::ordered_json& children = node["children"];
       std::size_t i = 0;
-      for (const ORXRep* pChild : pBag->GetChildren()) {
-        if (!pChild) continue;
-        if (std::string owner = SymbolOwner(*pChild, scene); !owner.empty()) {
-          nlohmann::ordered_json named = {{"camera", owner}};
-          named.update(node["children"][i]);
-          node["children"][i] = named;
+      for (std::size_t child = 0; child < owners.size(); ++child) {
+        if (!pBag->GetChildren()[child]) continue;
+        if (const ORXHostCamera* pOwner = owners[child]) {
+          nlohmann::ordered_json named = {{"camera", pOwner->GetObjectName()}};
+          named.update(std::move(children[i]));
+          children[i] = std::move(named);
         }
         ++i;
       }
     }
     CountReps(*pRep, counts);
-    reps.push_back(node);
+    reps.push_back(std::move(node));
   }
   nlohmann::ordered_json dump = {
       {"scene", title},
@@ -150,9 +156,13 @@ nlohmann::ordered_json DumpViewer(ORXHostScene& scene, const std::string& title,
 // Indented JSON with each array of plain values (a point, a colour) on one line.
 std::string Compact(const std::string& text) {
   std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t close = text.find_first_of("[]{}", i + 1);
-    if (text[i] == '[' && close != std::string::npos && text[close] == ']') {
+    // Only an opening bracket looks ahead, to the next bracket: each character is read at most
+    // twice.
+    const std::size_t close =
+        text[i] == '[' ? text.find_first_of("[]{}", i + 1) : std::string::npos;
+    if (close != std::string::npos && text[close] == ']') {
       bool inString = false;
       for (std::size_t j = i; j <= close; ++j) {
         const char c = text[j];
@@ -170,8 +180,8 @@ std::string Compact(const std::string& text) {
 }
 
 void WriteRepDump(ORXHostScene& scene, const std::string& path, const std::string& title,
-                  const std::optional<ORXMathAxis>& compass) {
-  std::string text = Compact(DumpViewer(scene, title, compass).dump(2));
+                  const std::optional<ORXMathAxis>& compass, Progress* pProgress) {
+  std::string text = Compact(DumpViewer(scene, title, compass, pProgress).dump(2));
   text += '\n';
   WriteWholeFile(path, text);
 }

@@ -3,6 +3,7 @@
 #include "ORXCamGltf.h"
 #include "ORXCamGltfImport.h"
 #include "ORXCamPicture.h"
+#include "ORXCamProgress.h"
 #include "ORXCamRepDump.h"
 #include "ORXCamScene.h"
 #include "ORXCamSteps.h"
@@ -44,15 +45,36 @@ private:
   std::string _message;
 };
 
+// Names joined by commas, the first kListed of them: a summary line stays short at any size.
+class NameList {
+public:
+  static constexpr std::size_t kListed = 10;
+  void Add(const std::string& name) {
+    if (++_count <= kListed) _text.append(_text.empty() ? "" : ", ").append(name);
+  }
+  std::size_t Count() const { return _count; }
+  bool Empty() const { return _count == 0; }
+  std::string Text() const {
+    return _count <= kListed ? _text
+                             : std::string(_text).append(" and ").append(
+                                   std::to_string(_count - kListed).append(" more"));
+  }
+
+private:
+  std::size_t _count = 0;
+  std::string _text;
+};
+
 std::string Describe(const SceneDesc& desc) {
-  std::string selected, active;
+  NameList selected;
+  std::string active;
   for (const CameraDesc& c : desc.cameras) {
-    if (c.selected) selected += (selected.empty() ? "" : ", ") + c.name;
+    if (c.selected) selected.Add(c.name);
     if (c.active) active = c.name;
   }
   std::string text = std::to_string(desc.boxes.size()) + " boxes, " +
                      std::to_string(desc.cameras.size()) +
-                     " cameras (selected: " + (selected.empty() ? "none" : selected) +
+                     " cameras (selected: " + (selected.Empty() ? "none" : selected.Text()) +
                      "; looked through: " + (active.empty() ? "none" : active) + "), main viewer " +
                      std::to_string(desc.width) + "x" + std::to_string(desc.height);
   if (!desc.viewpoint) text += " framing the whole scene";
@@ -60,21 +82,18 @@ std::string Describe(const SceneDesc& desc) {
 }
 
 std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
-  std::string owners;
-  std::size_t symbols = 0;
-  if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep))
-    for (const ORXRep* pChild : pBag->GetChildren()) {
-      if (!pChild) continue;
-      ++symbols;
-      const std::string owner = SymbolOwner(*pChild, scene);
-      owners += (owners.empty() ? "" : ", ") + (owner.empty() ? std::string("empty") : owner);
-    }
+  NameList owners;
+  if (auto* pBag = dynamic_cast<const ORX3DBagRep*>(&rep)) {
+    const std::vector<const ORXHostCamera*> cameras = SymbolOwners(*pBag, scene);
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+      if (pBag->GetChildren()[i]) owners.Add(cameras[i] ? cameras[i]->GetObjectName() : "empty");
+  }
   std::map<std::string, int> counts;
   CountReps(rep, counts);
   std::string kinds;
   for (const auto& [kind, n] : counts)
     kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + kind;
-  return std::to_string(symbols) + " camera symbols (" + owners + "); " + kinds;
+  return std::to_string(owners.Count()) + " camera symbols (" + owners.Text() + "); " + kinds;
 }
 
 // The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
@@ -92,13 +111,12 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
   files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
   for (const std::string& file : files) {
     const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc);
-    std::string names;
+    NameList names;
     for (const CameraDesc& c : cameras)
-      names.append(names.empty() ? "" : ", ")
-          .append(c.name)
-          .append(c.projection == 1 ? " (parallel)" : " (perspective)");
+      names.Add(c.name + (c.projection == 1 ? " (parallel)" : " (perspective)"));
     out << "orxcam: imported " << cameras.size() << (cameras.size() == 1 ? " camera" : " cameras")
-        << " from " << Printable(file) << (names.empty() ? "" : ": ") << Printable(names) << '\n';
+        << " from " << Printable(file) << (names.Empty() ? "" : ": ") << Printable(names.Text())
+        << '\n';
     desc.cameras.insert(desc.cameras.end(), cameras.begin(), cameras.end());
     inputs.emplace_back(file);
   }
@@ -189,15 +207,20 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     ModuleLoad module(args.module);
     out << "orxcam: " << Printable(module.Message()) << '\n';
 
+    Progress progress(err, Progress::IsTerminal(err), desc.cameras.size());
     ORXHostScene scene;
+    progress.Phase("building the scene and the camera symbols");
     BuildScene(scene, desc);
     // Property pages show their preview as the main viewer is drawn.
     const ViewerPainterScope painter(scene);
     out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
     ORXRep* pRep = scene.ShowCameras();
+    progress.End();
     if (!pRep) throw Error("the module gave no representation for the cameras container");
     out << "orxcam: the module's representation of the cameras container: "
         << DescribeRep(*pRep, scene) << '\n';
+    const auto* pSymbols = dynamic_cast<const ORX3DBagRep*>(pRep);
+    const std::size_t symbols = pSymbols ? pSymbols->GetChildren().size() : 0;
 
     for (const auto& [option, pPath] :
          {std::pair{"--output", &args.output}, std::pair{"--dump-reps", &args.dumpReps},
@@ -206,14 +229,20 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
         throw Error(std::string(option) + ": the file name holds a NUL character");
       if (!pPath->empty()) MakeParentDirectory(*pPath);
     }
+    progress.Phase("drawing the picture");
     WritePicture(scene, args.output, {title, args.labels, std::nullopt});
+    progress.End();
     out << "orxcam: wrote the picture of the main viewer to " << Printable(args.output) << '\n';
     if (!args.dumpReps.empty()) {
-      WriteRepDump(scene, args.dumpReps, title);
+      progress.Phase("writing the representation tree", symbols, "symbols");
+      WriteRepDump(scene, args.dumpReps, title, std::nullopt, &progress);
+      progress.End();
       out << "orxcam: wrote the representation tree to " << Printable(args.dumpReps) << '\n';
     }
     if (!args.exportGltf.empty()) {
-      WriteGltf(scene, args.exportGltf, title);
+      progress.Phase("writing glTF", symbols, "symbols");
+      WriteGltf(scene, args.exportGltf, title, std::nullopt, &progress);
+      progress.End();
       out << "orxcam: wrote the line geometry and the cameras as glTF to "
           << Printable(args.exportGltf) << '\n';
     }
@@ -222,7 +251,9 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
                     args.labels, out,   {},
                     {},          {},    inputs,
                     {},          {},    {}};
+    if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
+    progress.End();
     ReportModuleFaults(err);
   } catch (const InputError& e) {
     err << "orxcam: " << Printable(title) << ": " << Printable(e.what()) << '\n';

@@ -9,8 +9,10 @@
 #include "ORXHost/ORXHostCamera.h"
 #include "ORXUndo/ORXUndo.h"
 
+#include <list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ORX_HOST_API ORXHostUndo {
@@ -82,5 +84,7 @@ private:
   std::vector<Transaction> _transactions;
   int _nextTransaction = 2;
   int _currentSet = 1;
-  std::vector<ORXHostCamera*> _cameras;
+  // In the order they were made, each found by its place: a camera goes in constant time.
+  std::list<ORXHostCamera*> _cameras;
+  std::unordered_map<ORXHostCamera*, std::list<ORXHostCamera*>::iterator> _cameraPlaces;
 };

@@ -78,11 +78,15 @@ void ORXHostUndo::MarkChanged(int number) {
 }
 
 void ORXHostUndo::RegisterCamera(ORXHostCamera* pCamera) {
-  if (pCamera) _cameras.push_back(pCamera);
+  if (pCamera && !_cameraPlaces.contains(pCamera))
+    _cameraPlaces.emplace(pCamera, _cameras.insert(_cameras.end(), pCamera));
 }
 
 void ORXHostUndo::UnregisterCamera(ORXHostCamera* pCamera) {
-  std::erase(_cameras, pCamera);
+  if (auto place = _cameraPlaces.find(pCamera); place != _cameraPlaces.end()) {
+    _cameras.erase(place->second);
+    _cameraPlaces.erase(place);
+  }
   auto forget = [pCamera](Snapshot& snapshot) {
     std::erase_if(snapshot, [pCamera](const CameraState& s) { return s.pCamera == pCamera; });
   };
