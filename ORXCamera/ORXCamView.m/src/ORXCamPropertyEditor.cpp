@@ -14,7 +14,6 @@
 #include "ORXVisualization/ORXCamServices.h"
 
 namespace {
-constexpr unsigned long SENSITIVE = 8;
 constexpr unsigned long INSENSITIVE = 16;
 
 ORXString Workbench() {
