@@ -6,6 +6,7 @@
 #include "ORXMath/ORXMath.h"
 #include "ORXObjectModeler/ORXBaseUnknown.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,50 @@ template <class T> struct ORXRepAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(ORXRepAllocate(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { ORXRepFree(p, n * sizeof(T)); }
   friend bool operator==(ORXRepAllocator, ORXRepAllocator) { return true; }
+};
+
+// A rep's list (its children, its primitives): the first N entries are held in the rep itself,
+// more move to a block of the rep pool, `first` entries at first, then doubling. A symbol's reps
+// hold a few entries each and so take no block for them. The list lives where its rep does.
+template <class T, std::size_t N> class ORXRepInlineList {
+public:
+  ORXRepInlineList() = default;
+  ORXRepInlineList(const ORXRepInlineList&) = delete;
+  ORXRepInlineList& operator=(const ORXRepInlineList&) = delete;
+  ~ORXRepInlineList() {
+    std::destroy_n(_pData, _size);
+    if (_pData != Inline()) ORXRepAllocator<T>().deallocate(_pData, _capacity);
+  }
+
+  std::span<T> Entries() { return {_pData, _size}; }
+  std::span<const T> Entries() const { return {_pData, _size}; }
+  // Appends; when the block cannot be had, the value is left as it was and the list unchanged.
+  void PushBack(T&& value, std::size_t first) {
+    if (_size == _capacity) [[unlikely]]
+      Grow(first);
+    std::construct_at(_pData + _size, std::move(value));
+    ++_size;
+  }
+  void Erase(std::size_t index) {
+    std::move(_pData + index + 1, _pData + _size, _pData + index);
+    std::destroy_at(_pData + --_size);
+  }
+
+private:
+  T* Inline() { return std::launder(reinterpret_cast<T*>(_inline)); }
+  [[gnu::noinline]] void Grow(std::size_t first) {
+    const std::size_t capacity = _pData == Inline() ? std::max(first, 2 * N) : 2 * _capacity;
+    T* pData = ORXRepAllocator<T>().allocate(capacity);
+    std::uninitialized_move_n(_pData, _size, pData);
+    std::destroy_n(_pData, _size);
+    if (_pData != Inline()) ORXRepAllocator<T>().deallocate(_pData, _capacity);
+    _pData = pData;
+    _capacity = capacity;
+  }
+
+  alignas(T) unsigned char _inline[N * sizeof(T)];
+  T* _pData = Inline();
+  std::size_t _size = 0, _capacity = N;
 };
 
 class ORX_HOST_API ORXRep {
@@ -82,7 +127,7 @@ public:
   void AddChild(ORXRep* pChild);
   // Takes the child out of the group without destroying it.
   void RemoveChild(ORXRep* pChild);
-  std::span<ORXRep* const> GetChildren() const { return _children; }
+  std::span<ORXRep* const> GetChildren() const { return _children.Entries(); }
   // The group's content changed (value 1: its children).
   void SetToUpdate(int what);
   int GetUpdateCount() const { return _updates; }
@@ -92,7 +137,8 @@ protected:
   ~ORX3DBagRep() override;
 
 private:
-  std::vector<ORXRep*, ORXRepAllocator<ORXRep*>> _children;
+  // A symbol's groups hold up to four children, its line group thirteen.
+  ORXRepInlineList<ORXRep*, 4> _children;
   int _updates = 0;
 };
 
@@ -258,7 +304,7 @@ public:
   const char* GetKind() const override { return "ORX3DCustomRep"; }
   // Takes ownership of the primitive.
   void Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
-  std::span<const Primitive> GetPrimitives() const { return _primitives; }
+  std::span<const Primitive> GetPrimitives() const { return _primitives.Entries(); }
   void SetBoundingSphere(const ORXMathPointf& centre, float radius) {
     _centre = centre;
     _radius = radius;
@@ -271,7 +317,8 @@ protected:
   ~ORX3DCustomRep() override;
 
 private:
-  std::vector<Primitive, ORXRepAllocator<Primitive>> _primitives;
+  // A pyramid is five lines.
+  ORXRepInlineList<Primitive, 5> _primitives;
   ORXMathPointf _centre;
   float _radius = 0;
 };

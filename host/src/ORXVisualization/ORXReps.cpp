@@ -65,19 +65,6 @@ std::size_t Rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * 
 
 // Reps belong to the user-interface thread: a plain count is exact.
 long liveReps = 0;
-// Appends to a rep's list. Its first block holds `first` entries (a symbol's groups hold a few
-// children, its custom reps a few primitives), then the list doubles.
-template <class List, class T>
-[[gnu::noinline]] void GrowAndAppend(List& list, T&& value, std::size_t first) {
-  list.reserve(list.capacity() == 0 ? first : 2 * list.capacity());
-  list.push_back(std::forward<T>(value));
-}
-template <class List, class T> void Append(List& list, T&& value, std::size_t first) {
-  if (list.size() == list.capacity()) [[unlikely]]
-    GrowAndAppend(list, std::forward<T>(value), first);
-  else
-    list.push_back(std::forward<T>(value));
-}
 
 } // namespace
 
@@ -139,17 +126,18 @@ ORX3DBagRep* ORX3DBagRep::CreateRep() {
 }
 
 ORX3DBagRep::~ORX3DBagRep() {
-  for (ORXRep* p : _children)
+  for (ORXRep* p : _children.Entries())
     p->Destroy();
 }
 
 void ORX3DBagRep::AddChild(ORXRep* pChild) {
-  if (pChild) Append(_children, pChild, 4);
+  if (pChild) _children.PushBack(std::move(pChild), 16);
 }
 
 void ORX3DBagRep::RemoveChild(ORXRep* pChild) {
-  auto it = std::find(_children.begin(), _children.end(), pChild);
-  if (it != _children.end()) _children.erase(it);
+  const std::span<ORXRep*> children = _children.Entries();
+  auto it = std::find(children.begin(), children.end(), pChild);
+  if (it != children.end()) _children.Erase(static_cast<std::size_t>(it - children.begin()));
 }
 
 void ORX3DBagRep::SetToUpdate(int) { ++_updates; }
@@ -178,8 +166,9 @@ ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
   // A point is its three coordinates, one after the other.
   static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
                 std::is_trivially_copyable_v<ORXMathPointf>);
-  std::memcpy(static_cast<void*>(pPoints), pCoordinates,
-              static_cast<std::size_t>(pointCount) * sizeof(ORXMathPointf));
+  // Point by point: a line's two points are copied in place, without a call.
+  for (int i = 0; i < pointCount; ++i)
+    std::memcpy(static_cast<void*>(pPoints + i), pCoordinates + 3 * i, sizeof(ORXMathPointf));
   _count = pointCount;
 }
 
@@ -219,5 +208,5 @@ ORX3DCustomRep* ORX3DCustomRep::CreateRep(ORX3DGP* pPrimitive,
 
 void ORX3DCustomRep::Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
   if (pPrimitive)
-    Append(_primitives, Primitive{std::unique_ptr<ORX3DGP>(pPrimitive), attributes}, 8);
+    _primitives.PushBack(Primitive{std::unique_ptr<ORX3DGP>(pPrimitive), attributes}, 16);
 }
