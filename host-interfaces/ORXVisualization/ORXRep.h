@@ -246,7 +246,7 @@ public:
 
   int GetPointCount() const { return _count; }
   std::span<const ORXMathPointf> GetPoints() const {
-    return {_pMore ? _pMore : _inline, static_cast<std::size_t>(_count)};
+    return {_pPoints, static_cast<std::size_t>(_count)};
   }
   virtual bool IsClosed() const { return false; }
   virtual int GetType() const = 0;
@@ -260,8 +260,11 @@ protected:
 
 private:
   static constexpr int kInlinePoints = 4;
-  ORXMathPointf* _pMore = nullptr; // the points when there are more than kInlinePoints
-  ORXMathPointf _inline[kInlinePoints];
+  bool HoldsInline() const { return _pPoints == reinterpret_cast<const ORXMathPointf*>(_inline); }
+  // The points: in place up to kInlinePoints, else in a block of the pool. The place is left as it
+  // is until the points are copied into it.
+  ORXMathPointf* _pPoints = reinterpret_cast<ORXMathPointf*>(_inline);
+  alignas(ORXMathPointf) unsigned char _inline[kInlinePoints * sizeof(ORXMathPointf)];
   int _count = 0;
 };
 

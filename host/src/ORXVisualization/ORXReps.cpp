@@ -66,6 +66,11 @@ std::size_t Rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * 
 // Reps belong to the user-interface thread: a plain count is exact.
 long liveReps = 0;
 
+// Out of line, so that a primitive of a few points is made without saving registers for the call.
+[[gnu::noinline]] ORXMathPointf* AllocatePoints(int count) {
+  return ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(count));
+}
+
 } // namespace
 
 void* ORXRepAllocate(std::size_t bytes) {
@@ -159,10 +164,9 @@ ORX3DLineRep* ORX3DLineRep::CreateRep() {
 
 ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
   if (!pCoordinates || pointCount <= 0) return;
-  ORXMathPointf* pPoints = _inline;
-  if (pointCount > kInlinePoints)
-    pPoints = _pMore =
-        ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(pointCount));
+  ORXMathPointf* pPoints = _pPoints;
+  if (pointCount > kInlinePoints) [[unlikely]]
+    pPoints = _pPoints = AllocatePoints(pointCount);
   // A point is its three coordinates, one after the other.
   static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
                 std::is_trivially_copyable_v<ORXMathPointf>);
@@ -173,7 +177,8 @@ ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
 }
 
 ORX3DGP::~ORX3DGP() {
-  if (_pMore) ORXRepAllocator<ORXMathPointf>().deallocate(_pMore, static_cast<std::size_t>(_count));
+  if (!HoldsInline())
+    ORXRepAllocator<ORXMathPointf>().deallocate(_pPoints, static_cast<std::size_t>(_count));
 }
 
 void* ORX3DGP::operator new(std::size_t size, const std::nothrow_t&) noexcept {
