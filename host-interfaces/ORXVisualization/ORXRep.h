@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 // The host's pool that reps, graphic primitives and their lists live in, so that building a symbol
@@ -124,7 +126,11 @@ class ORX_HOST_API ORX3DBagRep : public ORX3DRep {
 public:
   static ORX3DBagRep* CreateRep();
   const char* GetKind() const override { return "ORX3DBagRep"; }
-  void AddChild(ORXRep* pChild);
+  // In the header: a symbol adds a child for each of its lines, and a call for each would cost
+  // as much as the adding.
+  void AddChild(ORXRep* pChild) {
+    if (pChild) _children.PushBack(std::move(pChild), 16);
+  }
   // Takes the child out of the group without destroying it.
   void RemoveChild(ORXRep* pChild);
   std::span<ORXRep* const> GetChildren() const { return _children.Entries(); }
@@ -254,12 +260,27 @@ public:
   virtual int GetMarkerSymbol() const { return 0; }
 
 protected:
-  ORX3DGP(const float* pCoordinates, int pointCount);
+  // In the header, with ORX3DLineGP's: a symbol makes a primitive for each of its lines.
+  ORX3DGP(const float* pCoordinates, int pointCount) {
+    if (!pCoordinates || pointCount <= 0) return;
+    ORXMathPointf* pPoints = _pPoints;
+    if (pointCount > kInlinePoints) [[unlikely]]
+      pPoints = _pPoints = AllocatePoints(pointCount);
+    // A point is its three coordinates, one after the other.
+    static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
+                  std::is_trivially_copyable_v<ORXMathPointf>);
+    // Point by point: a line's two points are copied in place, without a call.
+    for (int i = 0; i < pointCount; ++i)
+      std::memcpy(static_cast<void*>(pPoints + i), pCoordinates + 3 * i, sizeof(ORXMathPointf));
+    _count = pointCount;
+  }
   ORX3DGP(const ORX3DGP&) = delete;
   ORX3DGP& operator=(const ORX3DGP&) = delete;
 
 private:
   static constexpr int kInlinePoints = 4;
+  // Out of line, so that a primitive of a few points is made without saving registers for a call.
+  [[gnu::noinline]] static ORXMathPointf* AllocatePoints(int count);
   bool HoldsInline() const { return _pPoints == reinterpret_cast<const ORXMathPointf*>(_inline); }
   // The points: in place up to kInlinePoints, else in a block of the pool. The place is left as it
   // is until the points are copied into it.
@@ -272,7 +293,8 @@ private:
 class ORX_HOST_API ORX3DLineGP : public ORX3DGP {
 public:
   // type 1 with mode 0: open polyline; type 1 with mode 2: closed loop.
-  ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode);
+  ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
+      : ORX3DGP(pCoordinates, pointCount), _type(type), _mode(mode) {}
   bool IsClosed() const override { return _mode == 2; }
   int GetType() const override { return _type; }
 
@@ -306,7 +328,10 @@ public:
   static ORX3DCustomRep* CreateRep(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
   const char* GetKind() const override { return "ORX3DCustomRep"; }
   // Takes ownership of the primitive.
-  void Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
+  void Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
+    if (pPrimitive)
+      _primitives.PushBack(Primitive{std::unique_ptr<ORX3DGP>(pPrimitive), attributes}, 16);
+  }
   std::span<const Primitive> GetPrimitives() const { return _primitives.Entries(); }
   void SetBoundingSphere(const ORXMathPointf& centre, float radius) {
     _centre = centre;

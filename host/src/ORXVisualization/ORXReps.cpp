@@ -8,8 +8,6 @@
 #include "ORXHost/ORXHostFaults.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -65,11 +63,6 @@ std::size_t Rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * 
 
 // Reps belong to the user-interface thread: a plain count is exact.
 long liveReps = 0;
-
-// Out of line, so that a primitive of a few points is made without saving registers for the call.
-[[gnu::noinline]] ORXMathPointf* AllocatePoints(int count) {
-  return ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(count));
-}
 
 } // namespace
 
@@ -135,10 +128,6 @@ ORX3DBagRep::~ORX3DBagRep() {
     p->Destroy();
 }
 
-void ORX3DBagRep::AddChild(ORXRep* pChild) {
-  if (pChild) _children.PushBack(std::move(pChild), 16);
-}
-
 void ORX3DBagRep::RemoveChild(ORXRep* pChild) {
   const std::span<ORXRep*> children = _children.Entries();
   auto it = std::find(children.begin(), children.end(), pChild);
@@ -162,18 +151,8 @@ ORX3DLineRep* ORX3DLineRep::CreateRep() {
   return new ORX3DLineRep();
 }
 
-ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
-  if (!pCoordinates || pointCount <= 0) return;
-  ORXMathPointf* pPoints = _pPoints;
-  if (pointCount > kInlinePoints) [[unlikely]]
-    pPoints = _pPoints = AllocatePoints(pointCount);
-  // A point is its three coordinates, one after the other.
-  static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
-                std::is_trivially_copyable_v<ORXMathPointf>);
-  // Point by point: a line's two points are copied in place, without a call.
-  for (int i = 0; i < pointCount; ++i)
-    std::memcpy(static_cast<void*>(pPoints + i), pCoordinates + 3 * i, sizeof(ORXMathPointf));
-  _count = pointCount;
+ORXMathPointf* ORX3DGP::AllocatePoints(int count) {
+  return ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(count));
 }
 
 ORX3DGP::~ORX3DGP() {
@@ -188,9 +167,6 @@ void* ORX3DGP::operator new(std::size_t size, const std::nothrow_t&) noexcept {
     return nullptr;
   }
 }
-
-ORX3DLineGP::ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
-    : ORX3DGP(pCoordinates, pointCount), _type(type), _mode(mode) {}
 
 ORX3DMarkerGP::ORX3DMarkerGP(const float* pCoordinates, int pointCount, int symbol, int filled)
     : ORX3DGP(pCoordinates, pointCount), _symbol(symbol), _filled(filled) {}
@@ -209,9 +185,4 @@ ORX3DCustomRep* ORX3DCustomRep::CreateRep(ORX3DGP* pPrimitive,
   ORX3DCustomRep* pRep = CreateRep();
   if (spPrimitive) pRep->Add(spPrimitive.release(), attributes);
   return pRep;
-}
-
-void ORX3DCustomRep::Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
-  if (pPrimitive)
-    _primitives.PushBack(Primitive{std::unique_ptr<ORX3DGP>(pPrimitive), attributes}, 16);
 }
