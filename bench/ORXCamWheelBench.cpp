@@ -2,36 +2,13 @@
 // shading rep added again over them, the viewer redrawn. Beside it, its flat cost: the groove x
 // positions computed into an array. And the heap allocations of a redraw beyond the groove
 // primitives (each line its object and its points), which must not depend on the value.
+#include "ORXBenchHeap.h"
 #include "ORXCamWheel.h"
 #include "ORXHost/ORXHostFrame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-namespace {
-// Heap allocations of the process while counting is on.
-bool counting = false;
-long allocations = 0;
-
-// Out of line, so that the compiler does not pair the replaced operators with malloc and free.
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-  if (counting) ++allocations;
-  return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void Free(void* p) noexcept { std::free(p); }
-} // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { Free(p); }
-void operator delete(void* p, std::size_t) noexcept { Free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
 
 namespace {
 
@@ -74,12 +51,11 @@ private:
   ORXCamWheel* _pWheel;
 };
 
+// The heap allocations that one call of the work makes (counted by the benchmark's operator new).
 long CountAllocations(void (*work)(void*), void* pData) {
-  allocations = 0;
-  counting = true;
+  const std::size_t before = ORXHeapNow().calls;
   work(pData);
-  counting = false;
-  return allocations;
+  return static_cast<long>(ORXHeapNow().calls - before);
 }
 
 void BM_WheelRedraw(benchmark::State& state) {

@@ -6,11 +6,14 @@
 #include "ORXMath/ORXMath.h"
 #include "ORXObjectModeler/ORXBaseUnknown.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 // The host's pool that reps, graphic primitives and their lists live in, so that building a symbol
@@ -28,6 +31,50 @@ template <class T> struct ORXRepAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(ORXRepAllocate(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { ORXRepFree(p, n * sizeof(T)); }
   friend bool operator==(ORXRepAllocator, ORXRepAllocator) { return true; }
+};
+
+// A rep's list (its children, its primitives): the first N entries are held in the rep itself,
+// more move to a block of the rep pool, `first` entries at first, then doubling. A symbol's reps
+// hold a few entries each and so take no block for them. The list lives where its rep does.
+template <class T, std::size_t N> class ORXRepInlineList {
+public:
+  ORXRepInlineList() = default;
+  ORXRepInlineList(const ORXRepInlineList&) = delete;
+  ORXRepInlineList& operator=(const ORXRepInlineList&) = delete;
+  ~ORXRepInlineList() {
+    std::destroy_n(_pData, _size);
+    if (_pData != Inline()) ORXRepAllocator<T>().deallocate(_pData, _capacity);
+  }
+
+  std::span<T> Entries() { return {_pData, _size}; }
+  std::span<const T> Entries() const { return {_pData, _size}; }
+  // Appends; when the block cannot be had, the value is left as it was and the list unchanged.
+  void PushBack(T&& value, std::size_t first) {
+    if (_size == _capacity) [[unlikely]]
+      Grow(first);
+    std::construct_at(_pData + _size, std::move(value));
+    ++_size;
+  }
+  void Erase(std::size_t index) {
+    std::move(_pData + index + 1, _pData + _size, _pData + index);
+    std::destroy_at(_pData + --_size);
+  }
+
+private:
+  T* Inline() { return std::launder(reinterpret_cast<T*>(_inline)); }
+  [[gnu::noinline]] void Grow(std::size_t first) {
+    const std::size_t capacity = _pData == Inline() ? std::max(first, 2 * N) : 2 * _capacity;
+    T* pData = ORXRepAllocator<T>().allocate(capacity);
+    std::uninitialized_move_n(_pData, _size, pData);
+    std::destroy_n(_pData, _size);
+    if (_pData != Inline()) ORXRepAllocator<T>().deallocate(_pData, _capacity);
+    _pData = pData;
+    _capacity = capacity;
+  }
+
+  alignas(T) unsigned char _inline[N * sizeof(T)];
+  T* _pData = Inline();
+  std::size_t _size = 0, _capacity = N;
 };
 
 class ORX_HOST_API ORXRep {
@@ -79,10 +126,14 @@ class ORX_HOST_API ORX3DBagRep : public ORX3DRep {
 public:
   static ORX3DBagRep* CreateRep();
   const char* GetKind() const override { return "ORX3DBagRep"; }
-  void AddChild(ORXRep* pChild);
+  // In the header: a symbol adds a child for each of its lines, and a call for each would cost
+  // as much as the adding.
+  void AddChild(ORXRep* pChild) {
+    if (pChild) _children.PushBack(std::move(pChild), 16);
+  }
   // Takes the child out of the group without destroying it.
   void RemoveChild(ORXRep* pChild);
-  std::span<ORXRep* const> GetChildren() const { return _children; }
+  std::span<ORXRep* const> GetChildren() const { return _children.Entries(); }
   // The group's content changed (value 1: its children).
   void SetToUpdate(int what);
   int GetUpdateCount() const { return _updates; }
@@ -92,7 +143,8 @@ protected:
   ~ORX3DBagRep() override;
 
 private:
-  std::vector<ORXRep*, ORXRepAllocator<ORXRep*>> _children;
+  // A symbol's groups hold up to four children, its line group thirteen.
+  ORXRepInlineList<ORXRep*, 4> _children;
   int _updates = 0;
 };
 
@@ -200,7 +252,7 @@ public:
 
   int GetPointCount() const { return _count; }
   std::span<const ORXMathPointf> GetPoints() const {
-    return {_pMore ? _pMore : _inline, static_cast<std::size_t>(_count)};
+    return {_pPoints, static_cast<std::size_t>(_count)};
   }
   virtual bool IsClosed() const { return false; }
   virtual int GetType() const = 0;
@@ -208,14 +260,32 @@ public:
   virtual int GetMarkerSymbol() const { return 0; }
 
 protected:
-  ORX3DGP(const float* pCoordinates, int pointCount);
+  // In the header, with ORX3DLineGP's: a symbol makes a primitive for each of its lines.
+  ORX3DGP(const float* pCoordinates, int pointCount) {
+    if (!pCoordinates || pointCount <= 0) return;
+    ORXMathPointf* pPoints = _pPoints;
+    if (pointCount > kInlinePoints) [[unlikely]]
+      pPoints = _pPoints = AllocatePoints(pointCount);
+    // A point is its three coordinates, one after the other.
+    static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
+                  std::is_trivially_copyable_v<ORXMathPointf>);
+    // Point by point: a line's two points are copied in place, without a call.
+    for (int i = 0; i < pointCount; ++i)
+      std::memcpy(static_cast<void*>(pPoints + i), pCoordinates + 3 * i, sizeof(ORXMathPointf));
+    _count = pointCount;
+  }
   ORX3DGP(const ORX3DGP&) = delete;
   ORX3DGP& operator=(const ORX3DGP&) = delete;
 
 private:
   static constexpr int kInlinePoints = 4;
-  ORXMathPointf* _pMore = nullptr; // the points when there are more than kInlinePoints
-  ORXMathPointf _inline[kInlinePoints];
+  // Out of line, so that a primitive of a few points is made without saving registers for a call.
+  [[gnu::noinline]] static ORXMathPointf* AllocatePoints(int count);
+  bool HoldsInline() const { return _pPoints == reinterpret_cast<const ORXMathPointf*>(_inline); }
+  // The points: in place up to kInlinePoints, else in a block of the pool. The place is left as it
+  // is until the points are copied into it.
+  ORXMathPointf* _pPoints = reinterpret_cast<ORXMathPointf*>(_inline);
+  alignas(ORXMathPointf) unsigned char _inline[kInlinePoints * sizeof(ORXMathPointf)];
   int _count = 0;
 };
 
@@ -223,7 +293,8 @@ private:
 class ORX_HOST_API ORX3DLineGP : public ORX3DGP {
 public:
   // type 1 with mode 0: open polyline; type 1 with mode 2: closed loop.
-  ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode);
+  ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
+      : ORX3DGP(pCoordinates, pointCount), _type(type), _mode(mode) {}
   bool IsClosed() const override { return _mode == 2; }
   int GetType() const override { return _type; }
 
@@ -257,8 +328,11 @@ public:
   static ORX3DCustomRep* CreateRep(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
   const char* GetKind() const override { return "ORX3DCustomRep"; }
   // Takes ownership of the primitive.
-  void Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes);
-  std::span<const Primitive> GetPrimitives() const { return _primitives; }
+  void Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
+    if (pPrimitive)
+      _primitives.PushBack(Primitive{std::unique_ptr<ORX3DGP>(pPrimitive), attributes}, 16);
+  }
+  std::span<const Primitive> GetPrimitives() const { return _primitives.Entries(); }
   void SetBoundingSphere(const ORXMathPointf& centre, float radius) {
     _centre = centre;
     _radius = radius;
@@ -271,7 +345,8 @@ protected:
   ~ORX3DCustomRep() override;
 
 private:
-  std::vector<Primitive, ORXRepAllocator<Primitive>> _primitives;
+  // A pyramid is five lines.
+  ORXRepInlineList<Primitive, 5> _primitives;
   ORXMathPointf _centre;
   float _radius = 0;
 };

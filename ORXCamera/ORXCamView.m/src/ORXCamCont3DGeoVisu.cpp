@@ -22,13 +22,15 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
       pBag->Destroy();
     }
   } guard{ORX3DBagRep::CreateRep(), {}};
+  std::vector<ORXSp<ORXBaseUnknown>> members = spContainer->ListMembers(ORXI3DGeoVisu::ClassName);
+  guard.gathered.reserve(members.size());
   // The list gives each member as ORXI3DGeoVisu already: it is not asked again.
-  for (ORXSp<ORXBaseUnknown>& spMember : spContainer->ListMembers(ORXI3DGeoVisu::ClassName)) {
+  for (ORXSp<ORXBaseUnknown>& spMember : members) {
     ORXSp<ORXI3DGeoVisu> spVisu =
         ORXSp<ORXI3DGeoVisu>::Attach(static_cast<ORXI3DGeoVisu*>(spMember.detach()));
     if (!spVisu) continue;
     if (ORXRep* pRep = spVisu->BuildRep()) {
-      guard.gathered.push_back(spVisu);
+      guard.gathered.push_back(std::move(spVisu));
       guard.pBag->AddChild(pRep);
     }
   }

@@ -15,17 +15,20 @@
 #include <optional>
 
 struct ORXCameraState {
-  ORXUnicodeString name = "Camera";
+  // What a camera's symbol is drawn from comes first, together: a build over many cameras reads
+  // two cache lines of each.
   ORXMathPoint origin{0, -1000, 0};
   ORXMathPoint target{0, 0, 0};
   ORXMathDirection sight{0, 1, 0};
   ORXMathDirection up{0, 0, 1};
   int projection = 0; // 0 conical, 1 cylindrical
-  double viewAngle = 30;
-  double zoom = 1;
-  double focusDistance = 1000;
   int updateFlag = 1;
   int mode = 0;
+  int selectState = 0;
+  double viewAngle = 30;
+  ORXUnicodeString name = "Camera";
+  double zoom = 1;
+  double focusDistance = 1000;
   int locked = 0;
   int focusMode = 0;
   double manualFocusDistance = 1000;
@@ -39,7 +42,6 @@ struct ORXCameraState {
   bool autoClipping = true;
   double nearPlane = 1;
   double farPlane = 100000;
-  int selectState = 0;
   int moveUpdate = 0;
   bool modificationForbidden = false;
   bool placementFixed = false;

@@ -8,8 +8,6 @@
 #include "ORXHost/ORXHostFaults.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -65,19 +63,6 @@ std::size_t Rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * 
 
 // Reps belong to the user-interface thread: a plain count is exact.
 long liveReps = 0;
-// Appends to a rep's list. Its first block holds `first` entries (a symbol's groups hold a few
-// children, its custom reps a few primitives), then the list doubles.
-template <class List, class T>
-[[gnu::noinline]] void GrowAndAppend(List& list, T&& value, std::size_t first) {
-  list.reserve(list.capacity() == 0 ? first : 2 * list.capacity());
-  list.push_back(std::forward<T>(value));
-}
-template <class List, class T> void Append(List& list, T&& value, std::size_t first) {
-  if (list.size() == list.capacity()) [[unlikely]]
-    GrowAndAppend(list, std::forward<T>(value), first);
-  else
-    list.push_back(std::forward<T>(value));
-}
 
 } // namespace
 
@@ -139,17 +124,14 @@ ORX3DBagRep* ORX3DBagRep::CreateRep() {
 }
 
 ORX3DBagRep::~ORX3DBagRep() {
-  for (ORXRep* p : _children)
+  for (ORXRep* p : _children.Entries())
     p->Destroy();
 }
 
-void ORX3DBagRep::AddChild(ORXRep* pChild) {
-  if (pChild) Append(_children, pChild, 4);
-}
-
 void ORX3DBagRep::RemoveChild(ORXRep* pChild) {
-  auto it = std::find(_children.begin(), _children.end(), pChild);
-  if (it != _children.end()) _children.erase(it);
+  const std::span<ORXRep*> children = _children.Entries();
+  auto it = std::find(children.begin(), children.end(), pChild);
+  if (it != children.end()) _children.Erase(static_cast<std::size_t>(it - children.begin()));
 }
 
 void ORX3DBagRep::SetToUpdate(int) { ++_updates; }
@@ -169,22 +151,13 @@ ORX3DLineRep* ORX3DLineRep::CreateRep() {
   return new ORX3DLineRep();
 }
 
-ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
-  if (!pCoordinates || pointCount <= 0) return;
-  ORXMathPointf* pPoints = _inline;
-  if (pointCount > kInlinePoints)
-    pPoints = _pMore =
-        ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(pointCount));
-  // A point is its three coordinates, one after the other.
-  static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
-                std::is_trivially_copyable_v<ORXMathPointf>);
-  std::memcpy(static_cast<void*>(pPoints), pCoordinates,
-              static_cast<std::size_t>(pointCount) * sizeof(ORXMathPointf));
-  _count = pointCount;
+ORXMathPointf* ORX3DGP::AllocatePoints(int count) {
+  return ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(count));
 }
 
 ORX3DGP::~ORX3DGP() {
-  if (_pMore) ORXRepAllocator<ORXMathPointf>().deallocate(_pMore, static_cast<std::size_t>(_count));
+  if (!HoldsInline())
+    ORXRepAllocator<ORXMathPointf>().deallocate(_pPoints, static_cast<std::size_t>(_count));
 }
 
 void* ORX3DGP::operator new(std::size_t size, const std::nothrow_t&) noexcept {
@@ -194,9 +167,6 @@ void* ORX3DGP::operator new(std::size_t size, const std::nothrow_t&) noexcept {
     return nullptr;
   }
 }
-
-ORX3DLineGP::ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
-    : ORX3DGP(pCoordinates, pointCount), _type(type), _mode(mode) {}
 
 ORX3DMarkerGP::ORX3DMarkerGP(const float* pCoordinates, int pointCount, int symbol, int filled)
     : ORX3DGP(pCoordinates, pointCount), _symbol(symbol), _filled(filled) {}
@@ -215,9 +185,4 @@ ORX3DCustomRep* ORX3DCustomRep::CreateRep(ORX3DGP* pPrimitive,
   ORX3DCustomRep* pRep = CreateRep();
   if (spPrimitive) pRep->Add(spPrimitive.release(), attributes);
   return pRep;
-}
-
-void ORX3DCustomRep::Add(ORX3DGP* pPrimitive, const ORXGraphicAttributeSet& attributes) {
-  if (pPrimitive)
-    Append(_primitives, Primitive{std::unique_ptr<ORX3DGP>(pPrimitive), attributes}, 8);
 }
