@@ -4,6 +4,8 @@
 
 #include "ORXMath/ORXMath.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cairo.h>
 #include <nlohmann/json.hpp>
 #include <tiny_gltf.h>

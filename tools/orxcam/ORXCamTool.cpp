@@ -11,6 +11,8 @@
 #include "ORXHost/ORXDictionary.h"
 #include "ORXHost/ORXHostRecorder.h"
 
+#include <CLI/CLI.hpp>
+
 #include <map>
 
 namespace orxcam {

@@ -4,12 +4,14 @@
 // picture, the representation tree, a glTF file; then runs the scene's session steps.
 #pragma once
 
-#include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace orxcam {
 

@@ -1,6 +1,8 @@
 // orxcam's command line: parses the arguments and runs.
 #include "ORXCamTool.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
