@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh --fuzz
 # The build presets leave the number of jobs to this: one per core unless set already.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+# CTest too: every test is a process of its own, and under the sanitizers their start-up is most
+# of the suite's time.
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 # The fuzz target builds and runs beside the two suites, which do not need it; its report comes
 # after theirs.
 fuzz_log=$(mktemp)
