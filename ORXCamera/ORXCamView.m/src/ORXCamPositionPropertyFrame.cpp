@@ -85,22 +85,20 @@ ORXCamPositionPropertyFrame::ORXCamPositionPropertyFrame(ORXDialog* pParent, con
   _pUpdateButton = new (std::nothrow) ORXDlgCheckButton(this, "updateFromViewBut", 0);
   Place(_pUpdateButton, 9, 1, 1, kLabelJustification);
 
-  for (ORXCamSliderSpinner* pWheel : _originWheels)
-    if (pWheel)
-      for (ORXNotification* pNotification :
-           {static_cast<ORXNotification*>(pWheel->GetSliderModifyNotification()),
-            static_cast<ORXNotification*>(pWheel->GetSliderDragNotification())})
-        AddAnalyseNotificationCB(
-            pWheel, pNotification,
-            [this](ORXCommand*, ORXNotification*, void*) { OnOriginChange(); }, nullptr);
-  for (ORXCamSliderSpinner* pWheel : _targetWheels)
-    if (pWheel)
-      for (ORXNotification* pNotification :
-           {static_cast<ORXNotification*>(pWheel->GetSliderModifyNotification()),
-            static_cast<ORXNotification*>(pWheel->GetSliderDragNotification())})
-        AddAnalyseNotificationCB(
-            pWheel, pNotification,
-            [this](ORXCommand*, ORXNotification*, void*) { OnTargetChange(); }, nullptr);
+  // Every drag step and the final modify of a point's wheels write that point.
+  auto listen = [this](const std::array<ORXCamSliderSpinner*, 3>& wheels,
+                       void (ORXCamPositionPropertyFrame::*change)()) {
+    for (ORXCamSliderSpinner* pWheel : wheels)
+      if (pWheel)
+        for (ORXNotification* pNotification :
+             {static_cast<ORXNotification*>(pWheel->GetSliderModifyNotification()),
+              static_cast<ORXNotification*>(pWheel->GetSliderDragNotification())})
+          AddAnalyseNotificationCB(
+              pWheel, pNotification,
+              [this, change](ORXCommand*, ORXNotification*, void*) { (this->*change)(); }, nullptr);
+  };
+  listen(_originWheels, &ORXCamPositionPropertyFrame::OnOriginChange);
+  listen(_targetWheels, &ORXCamPositionPropertyFrame::OnTargetChange);
   if (_pUpdateButton)
     AddAnalyseNotificationCB(
         _pUpdateButton, _pUpdateButton->GetChkBModifyNotification(),
