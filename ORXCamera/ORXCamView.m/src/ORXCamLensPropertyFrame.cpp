@@ -234,17 +234,8 @@ void ORXCamLensPropertyFrame::OnViewerCreated() {
         AddAnalyseNotificationCB(
             pRadio, pRadio->GetRadBModifyNotification(),
             [this](ORXCommand*, ORXNotification*, void*) { OnProjectionChange(); }, nullptr);
-    auto listen = [this](ORXCamSliderSpinner* pWheel, void (ORXCamLensPropertyFrame::*change)()) {
-      if (!pWheel) return;
-      for (ORXNotification* pNotification :
-           {static_cast<ORXNotification*>(pWheel->GetSliderModifyNotification()),
-            static_cast<ORXNotification*>(pWheel->GetSliderDragNotification())})
-        AddAnalyseNotificationCB(
-            pWheel, pNotification,
-            [this, change](ORXCommand*, ORXNotification*, void*) { (this->*change)(); }, nullptr);
-    };
-    listen(_pFocalWheel, &ORXCamLensPropertyFrame::OnFocalChange);
-    listen(_pZoomWheel, &ORXCamLensPropertyFrame::OnZoomChange);
+    OnWheelChange(_pFocalWheel, [this] { OnFocalChange(); });
+    OnWheelChange(_pZoomWheel, [this] { OnZoomChange(); });
   }
 
   ORXSp<ORXICamFeatCamera> spFeat = _spCamera.Query<ORXICamFeatCamera>();

@@ -86,19 +86,10 @@ ORXCamPositionPropertyFrame::ORXCamPositionPropertyFrame(ORXDialog* pParent, con
   Place(_pUpdateButton, 9, 1, 1, kLabelJustification);
 
   // Every drag step and the final modify of a point's wheels write that point.
-  auto listen = [this](const std::array<ORXCamSliderSpinner*, 3>& wheels,
-                       void (ORXCamPositionPropertyFrame::*change)()) {
-    for (ORXCamSliderSpinner* pWheel : wheels)
-      if (pWheel)
-        for (ORXNotification* pNotification :
-             {static_cast<ORXNotification*>(pWheel->GetSliderModifyNotification()),
-              static_cast<ORXNotification*>(pWheel->GetSliderDragNotification())})
-          AddAnalyseNotificationCB(
-              pWheel, pNotification,
-              [this, change](ORXCommand*, ORXNotification*, void*) { (this->*change)(); }, nullptr);
-  };
-  listen(_originWheels, &ORXCamPositionPropertyFrame::OnOriginChange);
-  listen(_targetWheels, &ORXCamPositionPropertyFrame::OnTargetChange);
+  for (ORXCamSliderSpinner* pWheel : _originWheels)
+    OnWheelChange(pWheel, [this] { OnOriginChange(); });
+  for (ORXCamSliderSpinner* pWheel : _targetWheels)
+    OnWheelChange(pWheel, [this] { OnTargetChange(); });
   if (_pUpdateButton)
     AddAnalyseNotificationCB(
         _pUpdateButton, _pUpdateButton->GetChkBModifyNotification(),

@@ -1,5 +1,7 @@
 #include "ORXCamPropertyFrame.h"
 
+#include "ORXCamSliderSpinner.h"
+
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXEvents/ORXNotification.h"
 #include "ORXFrame/ORXEditorPage.h"
@@ -68,4 +70,14 @@ ORXDlgFrame* ORXCamPropertyFrame::MakeSeparatorFrame(ORXDialog* pParent,
   pFrame->SetVerticalAttachment(2, 1, {pLine});
   pFrame->SetVerticalAttachment(3, 4, {pLine});
   return pFrame;
+}
+
+void ORXCamPropertyFrame::OnWheelChange(ORXCamSliderSpinner* pWheel, std::function<void()> change) {
+  if (!pWheel) return;
+  for (ORXNotification* pNotification :
+       {static_cast<ORXNotification*>(pWheel->GetSliderModifyNotification()),
+        static_cast<ORXNotification*>(pWheel->GetSliderDragNotification())})
+    AddAnalyseNotificationCB(
+        pWheel, pNotification, [change](ORXCommand*, ORXNotification*, void*) { change(); },
+        nullptr);
 }

@@ -8,7 +8,10 @@
 #include "ORXDialog/ORXDialog.h"
 #include "ORXNavigation/ORXINavigateObject.h"
 
+#include <functional>
 #include <string>
+
+class ORXCamSliderSpinner;
 
 class ORXCamPropertyFrame : public ORXDlgFrame {
 public:
@@ -43,6 +46,8 @@ protected:
   // A row of the frame named <prefix>SepFrame: the caption <prefix>SepLabel followed by the line
   // <prefix>Sep to the row's right side. Null when it cannot be made.
   static ORXDlgFrame* MakeSeparatorFrame(ORXDialog* pParent, const std::string& prefix);
+  // change runs at every drag step and at the final modify of the wheel (none: nothing).
+  void OnWheelChange(ORXCamSliderSpinner* pWheel, std::function<void()> change);
   // The whole subtree, this dialog excluded.
   static void SetSubtreeSensitivity(ORXCommand* pDialog, unsigned long state);
 
