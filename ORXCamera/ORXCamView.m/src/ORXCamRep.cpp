@@ -2,8 +2,6 @@
 
 #include "ORXCamOwnedRep.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
-#include "ORXCameraModel/ORXICamServices.h"
-#include "ORXCameraModel/ORXIMovable.h"
 #include "ORXFrame/ORXFrame.h"
 #include "ORXVisualization/ORXRbaUIServices.h"
 
@@ -125,22 +123,27 @@ bool ORXCamRep::IsActive(ORXICamFeatCamera* pCamFeat) {
   return spActive && pCamFeat->IsEqual(spActive.get());
 }
 
+template <class I> const ORXSp<I>& ORXCamRep::Kept(ORXSp<I>& spKept, ORXBaseUnknown* pFrom) {
+  if (!spKept) spKept = ORXQuery<I>(pFrom);
+  return spKept;
+}
+
 void ORXCamRep::Refresh() {
   if (!_spCamera) return;
   // Asked once per build: whether the camera is looked through cannot change during it.
-  ORXSp<ORXICamFeatCamera> spCamFeat = _spCamera.Query<ORXICamFeatCamera>();
-  if (IsActive(spCamFeat.get())) return;
+  ORXICamFeatCamera* pCamFeat = Kept(_spCamFeat, _spCamera.get()).get();
+  if (IsActive(pCamFeat)) return;
   if (!_pRoot) _pRoot = ORX3DBagRep::CreateRep();
 
   ORXBaseUnknown* pObject = _spCamera->GetImpl(0);
-  ORXSp<ORXIFeatCamera> spFeat = ORXQuery<ORXIFeatCamera>(pObject);
-  if (!spFeat || spFeat->GetUpdateFlag() == 0) return;
-  ORXSp<ORXICamStateSelect> spState = ORXQuery<ORXICamStateSelect>(pObject);
-  if (!spState) return;
-  if (spState->GetState() != 0)
-    BuildFullSymbol(spCamFeat.get());
+  ORXIFeatCamera* pFeat = Kept(_spFeat, pObject).get();
+  if (!pFeat || pFeat->GetUpdateFlag() == 0) return;
+  ORXICamStateSelect* pState = Kept(_spState, pObject).get();
+  if (!pState) return;
+  if (pState->GetState() != 0)
+    BuildFullSymbol(pCamFeat);
   else
-    BuildSimpleSymbol(spCamFeat.get());
+    BuildSimpleSymbol(pCamFeat);
 }
 
 void ORXCamRep::BuildFullSymbol(ORXICamFeatCamera* pCamFeat) {
@@ -182,9 +185,8 @@ void ORXCamRep::BuildFullSymbol(ORXICamFeatCamera* pCamFeat) {
     up = pCamFeat->GetFrameUp();
     right = pCamFeat->GetFrameSight().Cross(up).Normalized();
   } else {
-    ORXSp<ORXIMovable> spMovable = _spCamera.Query<ORXIMovable>();
     ORXMathTransformation position;
-    spMovable->GetAbsPosition(position, nullptr, 1);
+    Kept(_spMovable, _spCamera.get())->GetAbsPosition(position, nullptr, 1);
     right = position.columns[0].Normalized();
     up = position.columns[1].Normalized();
     o = _spCamera->GetOrigin();
@@ -226,9 +228,8 @@ void ORXCamRep::BuildSimpleSymbol(ORXICamFeatCamera* pCamFeat) {
   const float d = static_cast<float>(o.DistanceTo(t));
 
   if (pCamFeat && pCamFeat->GetCameraMode() == 1) {
-    ORXSp<ORXIMovable> spMovable = _spCamera.Query<ORXIMovable>();
     ORXMathTransformation position;
-    spMovable->GetAbsPosition(position, nullptr, 1);
+    Kept(_spMovable, _spCamera.get())->GetAbsPosition(position, nullptr, 1);
     up = position.columns[1].Normalized();
     sight = position.columns[2].Normalized();
   }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "ORXCamModule.h"
+#include "ORXCameraModel/ORXICamServices.h"
 #include "ORXCameraModel/ORXICamera.h"
+#include "ORXCameraModel/ORXIMovable.h"
 #include "ORXFrame/ORXCommand.h"
 #include "ORXVisualization/ORXRep.h"
 
@@ -39,7 +41,14 @@ private:
   void EmptyRoot();
   void BuildFullSymbol(ORXICamFeatCamera* pCamFeat);
   void BuildSimpleSymbol(ORXICamFeatCamera* pCamFeat);
+  // The camera's interfaces stay what they are for its life: each is asked for until it answers,
+  // then kept, so that a rebuild does not ask again. Their values are still read at every build.
+  template <class I> const ORXSp<I>& Kept(ORXSp<I>& spKept, ORXBaseUnknown* pFrom);
 
   ORX3DBagRep* _pRoot = nullptr;
   ORXSp<ORXI3DCamera> _spCamera;
+  ORXSp<ORXICamFeatCamera> _spCamFeat;
+  ORXSp<ORXIFeatCamera> _spFeat;
+  ORXSp<ORXICamStateSelect> _spState;
+  ORXSp<ORXIMovable> _spMovable;
 };
