@@ -1,5 +1,6 @@
 #include "ORXCamCont3DGeoVisu.h"
 
+#include "ORXCamActiveCameraScope.h"
 #include "ORXCameraModel/ORXIContainer.h"
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXVisualization/ORXIVisProperties.h"
@@ -24,6 +25,7 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
   } guard{ORX3DBagRep::CreateRep(), {}};
   std::vector<ORXSp<ORXBaseUnknown>> members = spContainer->ListMembers(ORXI3DGeoVisu::ClassName);
   guard.gathered.reserve(members.size());
+  const ORXCamActiveCameraScope activeCamera;
   // The list gives each member as ORXI3DGeoVisu already: it is not asked again.
   for (ORXSp<ORXBaseUnknown>& spMember : members) {
     ORXSp<ORXI3DGeoVisu> spVisu =

@@ -1,9 +1,8 @@
 #include "ORXCamRep.h"
 
+#include "ORXCamActiveCameraScope.h"
 #include "ORXCamOwnedRep.h"
-#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXFrame.h"
-#include "ORXVisualization/ORXRbaUIServices.h"
 
 #include <cmath>
 
@@ -113,16 +112,6 @@ void ORXCamRep::EmptyRoot() {
   }
 }
 
-bool ORXCamRep::IsActive(ORXICamFeatCamera* pCamFeat) {
-  if (!pCamFeat) return false;
-  ORXSp<ORXICamInfinitEnvironment> spEnvironment =
-      ORXQuery<ORXICamInfinitEnvironment>(ORXRbaUIServices::GetCurrentViewer());
-  if (!spEnvironment) return false;
-  ORXSp<ORXICamFeatCamera> spActive;
-  spEnvironment->GetActiveCamera(spActive);
-  return spActive && pCamFeat->IsEqual(spActive.get());
-}
-
 template <class I> const ORXSp<I>& ORXCamRep::Kept(ORXSp<I>& spKept, ORXBaseUnknown* pFrom) {
   if (!spKept) spKept = ORXQuery<I>(pFrom);
   return spKept;
@@ -132,7 +121,7 @@ void ORXCamRep::Refresh() {
   if (!_spCamera) return;
   // Asked once per build: whether the camera is looked through cannot change during it.
   ORXICamFeatCamera* pCamFeat = Kept(_spCamFeat, _spCamera.get()).get();
-  if (IsActive(pCamFeat)) return;
+  if (ORXCamActiveCameraScope::IsActive(pCamFeat)) return;
   if (!_pRoot) _pRoot = ORX3DBagRep::CreateRep();
 
   ORXBaseUnknown* pObject = _spCamera->GetImpl(0);

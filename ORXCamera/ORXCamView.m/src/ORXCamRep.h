@@ -36,8 +36,6 @@ protected:
 
 private:
   void Refresh();
-  // Whether the current viewer looks through this camera (its ORXICamFeatCamera; null: no).
-  static bool IsActive(ORXICamFeatCamera* pCamFeat);
   void EmptyRoot();
   void BuildFullSymbol(ORXICamFeatCamera* pCamFeat);
   void BuildSimpleSymbol(ORXICamFeatCamera* pCamFeat);
