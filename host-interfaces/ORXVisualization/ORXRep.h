@@ -19,8 +19,61 @@
 // The host's pool that reps, graphic primitives and their lists live in, so that building a symbol
 // does not go to the heap for each of its pieces. Blocks are aligned to 8 bytes; a block is given
 // back with the size it was asked for.
-ORX_HOST_API void* ORXRepAllocate(std::size_t bytes);
-ORX_HOST_API void ORXRepFree(void* p, std::size_t bytes) noexcept;
+//
+// A symbol takes and gives back a block for each of its pieces, so taking a free block and giving
+// one back are inline. Everything else is the host's: a new chunk, a block too large for the pool,
+// and, under AddressSanitizer, every block, which is poisoned while it is free.
+struct ORXRepPoolLists {
+  struct FreeBlock {
+    FreeBlock* pNext;
+  };
+  static constexpr std::size_t kGrain = 8;
+  static constexpr std::size_t kLargest = 256;
+  // The free blocks of each size, by size in grains.
+  FreeBlock* free[kLargest / kGrain + 1];
+  // One counter per operation: counters updated together would be stored as one vector, which
+  // slows a free that follows an allocation.
+  std::size_t handedOut;
+  std::size_t givenBack;
+};
+ORX_HOST_API extern ORXRepPoolLists orxRepPoolLists;
+ORX_HOST_API void* ORXRepAllocateFromHost(std::size_t bytes);
+ORX_HOST_API void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept;
+
+inline void* ORXRepAllocate(std::size_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
+  using Lists = ORXRepPoolLists;
+  // 1 to kLargest bytes; 0 wraps around and goes to the host.
+  if (bytes - 1 < Lists::kLargest) {
+    const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;
+    Lists::FreeBlock*& rpFree = orxRepPoolLists.free[grains];
+    if (Lists::FreeBlock* pBlock = rpFree) {
+      rpFree = pBlock->pNext;
+      // The next block of that size is read by the next allocation: once many reps have been
+      // freed it is seldom in the cache any more.
+      __builtin_prefetch(rpFree);
+      orxRepPoolLists.handedOut += grains * Lists::kGrain;
+      return pBlock;
+    }
+  }
+#endif
+  return ORXRepAllocateFromHost(bytes);
+}
+
+inline void ORXRepFree(void* p, std::size_t bytes) noexcept {
+#if !defined(__SANITIZE_ADDRESS__)
+  using Lists = ORXRepPoolLists;
+  if (p && bytes - 1 < Lists::kLargest) {
+    const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;
+    auto* pBlock = static_cast<Lists::FreeBlock*>(p);
+    pBlock->pNext = orxRepPoolLists.free[grains];
+    orxRepPoolLists.free[grains] = pBlock;
+    orxRepPoolLists.givenBack += grains * Lists::kGrain;
+    return;
+  }
+#endif
+  ORXRepFreeToHost(p, bytes);
+}
 
 // A standard allocator over that pool, for the lists inside reps.
 template <class T> struct ORXRepAllocator {

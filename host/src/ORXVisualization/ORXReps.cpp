@@ -21,24 +21,19 @@
 
 namespace {
 
-constexpr std::size_t kGrain = 8;
-constexpr std::size_t kLargest = 256;
+constexpr std::size_t kGrain = ORXRepPoolLists::kGrain;
+constexpr std::size_t kLargest = ORXRepPoolLists::kLargest;
 constexpr std::size_t kChunk = 64 * 1024;
 
-struct FreeBlock {
-  FreeBlock* pNext;
-};
+using FreeBlock = ORXRepPoolLists::FreeBlock;
 
 // Trivially destructible and constant-initialised: reps destroyed during static destruction still
 // find it. The chunk list keeps the chunks reachable for the leak checker.
 struct Pool {
-  FreeBlock* free[kLargest / kGrain + 1] = {};
   FreeBlock* pChunks = nullptr;
   char* pCursor = nullptr;
   char* pEnd = nullptr;
-  // One counter per operation: counters updated together would be stored as one vector, which
-  // slows a free that follows an allocation.
-  std::size_t handedOut = 0, givenBack = 0, reserved = 0;
+  std::size_t reserved = 0;
 
   void* Carve(std::size_t bytes) {
     if (static_cast<std::size_t>(pEnd - pCursor) < bytes) {
@@ -66,11 +61,13 @@ long liveReps = 0;
 
 } // namespace
 
-void* ORXRepAllocate(std::size_t bytes) {
+constinit ORXRepPoolLists orxRepPoolLists{};
+
+void* ORXRepAllocateFromHost(std::size_t bytes) {
   if (bytes == 0) bytes = 1;
   if (bytes > kLargest) return ::operator new(bytes);
   const std::size_t size = Rounded(bytes);
-  FreeBlock*& rpFree = pool.free[size / kGrain];
+  FreeBlock*& rpFree = orxRepPoolLists.free[size / kGrain];
   void* p;
   if (rpFree) {
     p = rpFree;
@@ -83,11 +80,11 @@ void* ORXRepAllocate(std::size_t bytes) {
     p = pool.Carve(size);
     ORX_UNPOISON(p, size);
   }
-  pool.handedOut += size;
+  orxRepPoolLists.handedOut += size;
   return p;
 }
 
-void ORXRepFree(void* p, std::size_t bytes) noexcept {
+void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept {
   if (!p) return;
   if (bytes == 0) bytes = 1;
   if (bytes > kLargest) {
@@ -95,16 +92,17 @@ void ORXRepFree(void* p, std::size_t bytes) noexcept {
     return;
   }
   const std::size_t size = Rounded(bytes);
-  FreeBlock*& rpFree = pool.free[size / kGrain];
+  FreeBlock*& rpFree = orxRepPoolLists.free[size / kGrain];
   auto* pBlock = static_cast<FreeBlock*>(p);
   pBlock->pNext = rpFree;
   rpFree = pBlock;
   ORX_POISON(p, size);
-  pool.givenBack += size;
+  orxRepPoolLists.givenBack += size;
 }
 
 ORXRepPoolUsage ORXRepPoolNow() {
-  return {pool.handedOut, pool.handedOut - pool.givenBack, pool.reserved};
+  return {orxRepPoolLists.handedOut, orxRepPoolLists.handedOut - orxRepPoolLists.givenBack,
+          pool.reserved};
 }
 
 ORXRep::ORXRep() { ++liveReps; }
