@@ -1,5 +1,5 @@
 // The reps and their pool: one free list per block size (steps of 8 bytes, up to 256), the blocks
-// carved from 64 KiB chunks that the pool keeps; larger blocks come from the heap. Single-threaded,
+// carved from 2 MiB chunks that the pool keeps; larger blocks come from the heap. Single-threaded,
 // as reps are. Under AddressSanitizer a block is poisoned while it is free, so that a use after
 // Destroy is still reported.
 #include "ORXHost/ORXHostRepPool.h"
@@ -8,6 +8,7 @@
 #include "ORXHost/ORXHostFaults.h"
 
 #include <algorithm>
+#include <sys/mman.h>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -23,7 +24,7 @@ namespace {
 
 constexpr std::size_t kGrain = ORXRepPoolLists::kGrain;
 constexpr std::size_t kLargest = ORXRepPoolLists::kLargest;
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = 2 * 1024 * 1024;
 
 using FreeBlock = ORXRepPoolLists::FreeBlock;
 
@@ -38,7 +39,11 @@ struct Pool {
   void* Carve(std::size_t bytes) {
     if (static_cast<std::size_t>(pEnd - pCursor) < bytes) {
       // The rest of the chunk is left unused: at most 248 bytes.
-      char* pChunk = static_cast<char*>(::operator new(kChunk));
+      // Aligned to its size and backed by a huge page where the system has them: the symbols of a
+      // large scene spread over hundreds of megabytes, and in small pages most of a symbol's time
+      // would go into walking page tables.
+      char* pChunk = static_cast<char*>(::operator new(kChunk, std::align_val_t(kChunk)));
+      madvise(pChunk, kChunk, MADV_HUGEPAGE);
       reinterpret_cast<FreeBlock*>(pChunk)->pNext = pChunks;
       pChunks = reinterpret_cast<FreeBlock*>(pChunk);
       pCursor = pChunk + kGrain;
