@@ -23,6 +23,14 @@
 // A symbol takes and gives back a block for each of its pieces, so taking a free block and giving
 // one back are inline. Everything else is the host's: a new chunk, a block too large for the pool,
 // and, under AddressSanitizer, every block, which is poisoned while it is free.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORX_REP_POOL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORX_REP_POOL_SANITIZED 1
+#endif
+#endif
+
 struct ORXRepPoolLists {
   struct FreeBlock {
     FreeBlock* pNext;
@@ -41,7 +49,7 @@ ORX_HOST_API void* ORXRepAllocateFromHost(std::size_t bytes);
 ORX_HOST_API void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept;
 
 inline void* ORXRepAllocate(std::size_t bytes) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ORX_REP_POOL_SANITIZED)
   using Lists = ORXRepPoolLists;
   // 1 to kLargest bytes; 0 wraps around and goes to the host.
   if (bytes - 1 < Lists::kLargest) {
@@ -61,7 +69,7 @@ inline void* ORXRepAllocate(std::size_t bytes) {
 }
 
 inline void ORXRepFree(void* p, std::size_t bytes) noexcept {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ORX_REP_POOL_SANITIZED)
   using Lists = ORXRepPoolLists;
   if (p && bytes - 1 < Lists::kLargest) {
     const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;

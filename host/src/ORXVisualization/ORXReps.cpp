@@ -11,7 +11,7 @@
 #include <sys/mman.h>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORX_REP_POOL_SANITIZED)
 #include <sanitizer/asan_interface.h>
 #define ORX_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define ORX_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
