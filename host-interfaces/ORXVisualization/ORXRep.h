@@ -44,7 +44,7 @@ struct ORXRepPoolLists {
   std::size_t handedOut;
   std::size_t givenBack;
 };
-ORX_HOST_API extern ORXRepPoolLists orxRepPoolLists;
+ORX_HOST_API extern ORXRepPoolLists* const orxRepPoolLists;
 ORX_HOST_API void* ORXRepAllocateFromHost(std::size_t bytes);
 ORX_HOST_API void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept;
 
@@ -54,13 +54,14 @@ inline void* ORXRepAllocate(std::size_t bytes) {
   // 1 to kLargest bytes; 0 wraps around and goes to the host.
   if (bytes - 1 < Lists::kLargest) {
     const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;
-    Lists::FreeBlock*& rpFree = orxRepPoolLists.free[grains];
+    Lists& lists = *orxRepPoolLists;
+    Lists::FreeBlock*& rpFree = lists.free[grains];
     if (Lists::FreeBlock* pBlock = rpFree) {
       rpFree = pBlock->pNext;
       // The next block of that size is read by the next allocation: once many reps have been
       // freed it is seldom in the cache any more.
       __builtin_prefetch(rpFree);
-      orxRepPoolLists.handedOut += grains * Lists::kGrain;
+      lists.handedOut += grains * Lists::kGrain;
       return pBlock;
     }
   }
@@ -73,10 +74,11 @@ inline void ORXRepFree(void* p, std::size_t bytes) noexcept {
   using Lists = ORXRepPoolLists;
   if (p && bytes - 1 < Lists::kLargest) {
     const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;
+    Lists& lists = *orxRepPoolLists;
     auto* pBlock = static_cast<Lists::FreeBlock*>(p);
-    pBlock->pNext = orxRepPoolLists.free[grains];
-    orxRepPoolLists.free[grains] = pBlock;
-    orxRepPoolLists.givenBack += grains * Lists::kGrain;
+    pBlock->pNext = lists.free[grains];
+    lists.free[grains] = pBlock;
+    lists.givenBack += grains * Lists::kGrain;
     return;
   }
 #endif
@@ -144,8 +146,8 @@ public:
   ORXRep& operator=(const ORXRep&) = delete;
 
   // Every rep lives in the host's pool.
-  static void* operator new(std::size_t size) { return ORXRepAllocate(size); }
-  static void operator delete(void* p, std::size_t size) noexcept { ORXRepFree(p, size); }
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   virtual const char* GetKind() const = 0;
   // Deletes this rep and its children.

@@ -124,7 +124,8 @@ void ORXCamRep::Refresh() {
   if (ORXCamActiveCameraScope::IsActive(pCamFeat)) return;
   if (!_pRoot) _pRoot = ORX3DBagRep::CreateRep();
 
-  ORXBaseUnknown* pObject = _spCamera->GetImpl(0);
+  // The camera's object is asked for only while one of its interfaces is still missing.
+  ORXBaseUnknown* pObject = _spFeat && _spState ? nullptr : _spCamera->GetImpl(0);
   ORXIFeatCamera* pFeat = Kept(_spFeat, pObject).get();
   if (!pFeat || pFeat->GetUpdateFlag() == 0) return;
   ORXICamStateSelect* pState = Kept(_spState, pObject).get();

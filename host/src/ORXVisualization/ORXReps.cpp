@@ -31,6 +31,7 @@ using FreeBlock = ORXRepPoolLists::FreeBlock;
 // Trivially destructible and constant-initialised: reps destroyed during static destruction still
 // find it. The chunk list keeps the chunks reachable for the leak checker.
 struct Pool {
+  ORXRepPoolLists lists{};
   FreeBlock* pChunks = nullptr;
   char* pCursor = nullptr;
   char* pEnd = nullptr;
@@ -64,15 +65,11 @@ std::size_t Rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * 
 // Reps belong to the user-interface thread: a plain count is exact.
 long liveReps = 0;
 
-} // namespace
-
-constinit ORXRepPoolLists orxRepPoolLists{};
-
-void* ORXRepAllocateFromHost(std::size_t bytes) {
+void* Take(std::size_t bytes) {
   if (bytes == 0) bytes = 1;
   if (bytes > kLargest) return ::operator new(bytes);
   const std::size_t size = Rounded(bytes);
-  FreeBlock*& rpFree = orxRepPoolLists.free[size / kGrain];
+  FreeBlock*& rpFree = pool.lists.free[size / kGrain];
   void* p;
   if (rpFree) {
     p = rpFree;
@@ -85,11 +82,11 @@ void* ORXRepAllocateFromHost(std::size_t bytes) {
     p = pool.Carve(size);
     ORX_UNPOISON(p, size);
   }
-  orxRepPoolLists.handedOut += size;
+  pool.lists.handedOut += size;
   return p;
 }
 
-void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept {
+void GiveBack(void* p, std::size_t bytes) noexcept {
   if (!p) return;
   if (bytes == 0) bytes = 1;
   if (bytes > kLargest) {
@@ -97,17 +94,26 @@ void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept {
     return;
   }
   const std::size_t size = Rounded(bytes);
-  FreeBlock*& rpFree = orxRepPoolLists.free[size / kGrain];
+  FreeBlock*& rpFree = pool.lists.free[size / kGrain];
   auto* pBlock = static_cast<FreeBlock*>(p);
   pBlock->pNext = rpFree;
   rpFree = pBlock;
   ORX_POISON(p, size);
-  orxRepPoolLists.givenBack += size;
+  pool.lists.givenBack += size;
 }
 
+} // namespace
+
+ORXRepPoolLists* const orxRepPoolLists = &pool.lists;
+
+void* ORXRepAllocateFromHost(std::size_t bytes) { return Take(bytes); }
+void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept { GiveBack(p, bytes); }
+// The host makes and destroys every rep: its own calls take the lists directly.
+void* ORXRep::operator new(std::size_t size) { return Take(size); }
+void ORXRep::operator delete(void* p, std::size_t size) noexcept { GiveBack(p, size); }
+
 ORXRepPoolUsage ORXRepPoolNow() {
-  return {orxRepPoolLists.handedOut, orxRepPoolLists.handedOut - orxRepPoolLists.givenBack,
-          pool.reserved};
+  return {pool.lists.handedOut, pool.lists.handedOut - pool.lists.givenBack, pool.reserved};
 }
 
 ORXRep::ORXRep() { ++liveReps; }
