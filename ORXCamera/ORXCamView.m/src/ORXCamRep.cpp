@@ -194,18 +194,29 @@ void ORXCamRep::BuildFullSymbol(ORXICamFeatCamera* pCamFeat) {
   for (int i = 0; i < 4; ++i)
     inner[i] = m + (f[i] - m) * 0.8;
 
-  pEye->Modify(ToFloat(o));
   ORXMathPoint ends[8];
   for (int i = 0; i < 4; ++i) {
-    frame[i]->Modify(ToFloat(f[i]), ToFloat(f[(i + 1) % 4]));
     ends[2 * i] = inner[i] + (inner[(i + 1) % 4] - inner[i]) * 0.2;
     ends[2 * i + 1] = inner[i] + (inner[(i + 3) % 4] - inner[i]) * 0.2;
-    brackets[2 * i]->Modify(ToFloat(inner[i]), ToFloat(ends[2 * i]));
-    brackets[2 * i + 1]->Modify(ToFloat(inner[i]), ToFloat(ends[2 * i + 1]));
-    if (rays[i]) rays[i]->Modify(ToFloat(o), ToFloat(f[i]));
+  }
+  // Each point narrowed once, though most end more than one line.
+  const ORXMathPointf eye = ToFloat(o);
+  ORXMathPointf corner[4], innerCorner[4], end[8];
+  for (int i = 0; i < 4; ++i) {
+    corner[i] = ToFloat(f[i]);
+    innerCorner[i] = ToFloat(inner[i]);
+    end[2 * i] = ToFloat(ends[2 * i]);
+    end[2 * i + 1] = ToFloat(ends[2 * i + 1]);
+  }
+  pEye->Modify(eye);
+  for (int i = 0; i < 4; ++i) {
+    frame[i]->Modify(corner[i], corner[(i + 1) % 4]);
+    brackets[2 * i]->Modify(innerCorner[i], end[2 * i]);
+    brackets[2 * i + 1]->Modify(innerCorner[i], end[2 * i + 1]);
+    if (rays[i]) rays[i]->Modify(eye, corner[i]);
   }
   // Closes the corner of the fourth inner corner into the triangle.
-  brackets[8]->Modify(ToFloat(ends[6]), ToFloat(ends[7]));
+  brackets[8]->Modify(end[6], end[7]);
   _pRoot->SetToUpdate(1);
 }
 
