@@ -307,7 +307,11 @@ private:
 // A graphic primitive: a set of single-precision points, held in the primitive itself up to four.
 class ORX_HOST_API ORX3DGP {
 public:
-  virtual ~ORX3DGP();
+  // In the header: a symbol destroys a primitive for each of its lines.
+  virtual ~ORX3DGP() {
+    if (!HoldsInline()) [[unlikely]]
+      FreePoints(_pPoints, _count);
+  }
   // Primitives live in the host's pool, as reps do.
   static void* operator new(std::size_t size) { return ORXRepAllocate(size); }
   static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
@@ -344,6 +348,7 @@ private:
   static constexpr int kInlinePoints = 4;
   // Out of line, so that a primitive of a few points is made without saving registers for a call.
   [[gnu::noinline]] static ORXMathPointf* AllocatePoints(int count);
+  [[gnu::noinline]] static void FreePoints(ORXMathPointf* pPoints, int count);
   bool HoldsInline() const { return _pPoints == reinterpret_cast<const ORXMathPointf*>(_inline); }
   // The points: in place up to kInlinePoints, else in a block of the pool. The place is left as it
   // is until the points are copied into it.

@@ -164,9 +164,8 @@ ORXMathPointf* ORX3DGP::AllocatePoints(int count) {
   return ORXRepAllocator<ORXMathPointf>().allocate(static_cast<std::size_t>(count));
 }
 
-ORX3DGP::~ORX3DGP() {
-  if (!HoldsInline())
-    ORXRepAllocator<ORXMathPointf>().deallocate(_pPoints, static_cast<std::size_t>(_count));
+void ORX3DGP::FreePoints(ORXMathPointf* pPoints, int count) {
+  ORXRepAllocator<ORXMathPointf>().deallocate(pPoints, static_cast<std::size_t>(count));
 }
 
 void* ORX3DGP::operator new(std::size_t size, const std::nothrow_t&) noexcept {
