@@ -24,7 +24,8 @@ ORXSp<ORXICamFeatCamera> ORXCamActiveCameraScope::AskActiveCamera() {
 
 bool ORXCamActiveCameraScope::IsActive(ORXICamFeatCamera* pCamFeat) {
   if (!pCamFeat) return false;
-  if (pOpenScope) return pOpenScope->_spActive && pCamFeat->IsEqual(pOpenScope->_spActive.get());
-  ORXSp<ORXICamFeatCamera> spActive = AskActiveCamera();
-  return spActive && pCamFeat->IsEqual(spActive.get());
+  ORXSp<ORXICamFeatCamera> spAsked;
+  if (!pOpenScope) spAsked = AskActiveCamera();
+  ORXICamFeatCamera* pActive = pOpenScope ? pOpenScope->_spActive.get() : spAsked.get();
+  return pActive && pCamFeat->IsEqual(pActive);
 }
