@@ -5,7 +5,7 @@
 # are missing and cannot be installed, it says so and the fuzz run is skipped.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make pkg-config libgtest-dev libbenchmark-dev libcairo2-dev
+packages=(g++ cmake ninja-build make lld pkg-config libgtest-dev libbenchmark-dev libcairo2-dev
           nlohmann-json3-dev libcli11-dev libtinygltf-dev)
 fuzz_packages=(clang-16 libclang-rt-16-dev)
 
