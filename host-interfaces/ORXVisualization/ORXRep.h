@@ -44,7 +44,7 @@ struct ORXRepPoolLists {
   std::size_t handedOut;
   std::size_t givenBack;
 };
-ORX_HOST_API extern ORXRepPoolLists* const orxRepPoolLists;
+ORX_HOST_API extern ORXRepPoolLists* const pORXRepPoolLists;
 ORX_HOST_API void* ORXRepAllocateFromHost(std::size_t bytes);
 ORX_HOST_API void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept;
 
@@ -54,7 +54,7 @@ inline void* ORXRepAllocate(std::size_t bytes) {
   // 1 to kLargest bytes; 0 wraps around and goes to the host.
   if (bytes - 1 < Lists::kLargest) {
     const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;
-    Lists& lists = *orxRepPoolLists;
+    Lists& lists = *pORXRepPoolLists;
     Lists::FreeBlock*& rpFree = lists.free[grains];
     if (Lists::FreeBlock* pBlock = rpFree) {
       rpFree = pBlock->pNext;
@@ -74,7 +74,7 @@ inline void ORXRepFree(void* p, std::size_t bytes) noexcept {
   using Lists = ORXRepPoolLists;
   if (p && bytes - 1 < Lists::kLargest) {
     const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;
-    Lists& lists = *orxRepPoolLists;
+    Lists& lists = *pORXRepPoolLists;
     auto* pBlock = static_cast<Lists::FreeBlock*>(p);
     pBlock->pNext = lists.free[grains];
     lists.free[grains] = pBlock;

@@ -104,7 +104,7 @@ void GiveBack(void* p, std::size_t bytes) noexcept {
 
 } // namespace
 
-ORXRepPoolLists* const orxRepPoolLists = &pool.lists;
+ORXRepPoolLists* const pORXRepPoolLists = &pool.lists;
 
 void* ORXRepAllocateFromHost(std::size_t bytes) { return Take(bytes); }
 void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept { GiveBack(p, bytes); }
