@@ -17,8 +17,6 @@ public:
   static bool IsActive(ORXICamFeatCamera* pCamFeat);
 
 private:
-  static ORXSp<ORXICamFeatCamera> AskActiveCamera();
-
   ORXSp<ORXICamFeatCamera> _spActive;
   ORXCamActiveCameraScope* _pOuter;
 };

@@ -5,12 +5,16 @@
 #include "ORXVisualization/ORXRbaUIServices.h"
 
 bool ORXCamCurrent::IsLookedThrough(ORXBaseUnknown* pCamera) {
+  ORXSp<ORXICamFeatCamera> spActive = ActiveCamera();
+  return spActive && pCamera && pCamera->IsEqual(spActive.get());
+}
+
+ORXSp<ORXICamFeatCamera> ORXCamCurrent::ActiveCamera() {
   ORXSp<ORXICamInfinitEnvironment> spEnvironment =
       ORXQuery<ORXICamInfinitEnvironment>(ORXRbaUIServices::GetCurrentViewer());
-  if (!spEnvironment || !pCamera) return false;
   ORXSp<ORXICamFeatCamera> spActive;
-  spEnvironment->GetActiveCamera(spActive);
-  return spActive && pCamera->IsEqual(spActive.get());
+  if (spEnvironment) spEnvironment->GetActiveCamera(spActive);
+  return spActive;
 }
 
 ORXCallbackManager* ORXCamCurrent::LayoutCallbackManager() {

@@ -2,6 +2,7 @@
 // current viewer is looked through, and the current layout's events.
 #pragma once
 
+#include "ORXCameraModel/ORXICamera.h"
 #include "ORXObjectModeler/ORXBaseUnknown.h"
 
 class ORXCallbackManager;
@@ -11,6 +12,9 @@ public:
   // Whether the object is the active camera of the current viewer's environment; no viewer or no
   // environment means it is not.
   static bool IsLookedThrough(ORXBaseUnknown* pCamera);
+  // The active camera of the current viewer's environment; null without one, or without a viewer
+  // or an environment.
+  static ORXSp<ORXICamFeatCamera> ActiveCamera();
   // The current layout's callback manager, or null.
   static ORXCallbackManager* LayoutCallbackManager();
   // Sends the event with no notification and no data on that manager, when there is one.
