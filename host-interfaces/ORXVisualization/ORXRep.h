@@ -37,6 +37,31 @@ struct ORXRepPoolLists {
   };
   static constexpr std::size_t kGrain = 8;
   static constexpr std::size_t kLargest = 256;
+
+  // The grains of a block of 1 to kLargest bytes; 0 for any other size (0 wraps around), whose
+  // list stays empty: the host serves those.
+  static constexpr std::size_t GrainsOf(std::size_t bytes) {
+    return bytes - 1 < kLargest ? (bytes + kGrain - 1) / kGrain : 0;
+  }
+  // A free block of that many grains, taken off its list; null when the list is empty.
+  void* TakeFree(std::size_t grains) {
+    FreeBlock* pBlock = free[grains];
+    if (!pBlock) return nullptr;
+    free[grains] = pBlock->pNext;
+    // The next block of that size is read by the next allocation: once many reps have been freed
+    // it is seldom in the cache any more.
+    __builtin_prefetch(free[grains]);
+    handedOut += grains * kGrain;
+    return pBlock;
+  }
+  // Puts a block of that many grains (not 0) on its list.
+  void GiveFree(void* p, std::size_t grains) {
+    auto* pBlock = static_cast<FreeBlock*>(p);
+    pBlock->pNext = free[grains];
+    free[grains] = pBlock;
+    givenBack += grains * kGrain;
+  }
+
   // The free blocks of each size, by size in grains.
   FreeBlock* free[kLargest / kGrain + 1];
   // One counter per operation: counters updated together would be stored as one vector, which
@@ -50,35 +75,15 @@ ORX_HOST_API void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept;
 
 inline void* ORXRepAllocate(std::size_t bytes) {
 #if !defined(ORX_REP_POOL_SANITIZED)
-  using Lists = ORXRepPoolLists;
-  // 1 to kLargest bytes; 0 wraps around and goes to the host.
-  if (bytes - 1 < Lists::kLargest) {
-    const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;
-    Lists& lists = *pORXRepPoolLists;
-    Lists::FreeBlock*& rpFree = lists.free[grains];
-    if (Lists::FreeBlock* pBlock = rpFree) {
-      rpFree = pBlock->pNext;
-      // The next block of that size is read by the next allocation: once many reps have been
-      // freed it is seldom in the cache any more.
-      __builtin_prefetch(rpFree);
-      lists.handedOut += grains * Lists::kGrain;
-      return pBlock;
-    }
-  }
+  if (void* p = pORXRepPoolLists->TakeFree(ORXRepPoolLists::GrainsOf(bytes))) return p;
 #endif
   return ORXRepAllocateFromHost(bytes);
 }
 
 inline void ORXRepFree(void* p, std::size_t bytes) noexcept {
 #if !defined(ORX_REP_POOL_SANITIZED)
-  using Lists = ORXRepPoolLists;
-  if (p && bytes - 1 < Lists::kLargest) {
-    const std::size_t grains = (bytes + Lists::kGrain - 1) / Lists::kGrain;
-    Lists& lists = *pORXRepPoolLists;
-    auto* pBlock = static_cast<Lists::FreeBlock*>(p);
-    pBlock->pNext = lists.free[grains];
-    lists.free[grains] = pBlock;
-    lists.givenBack += grains * Lists::kGrain;
+  if (const std::size_t grains = ORXRepPoolLists::GrainsOf(bytes); p && grains) {
+    pORXRepPoolLists->GiveFree(p, grains);
     return;
   }
 #endif

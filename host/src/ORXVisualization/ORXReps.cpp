@@ -60,46 +60,32 @@ struct Pool {
 
 constinit Pool pool;
 
-std::size_t Rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * kGrain; }
-
 // Reps belong to the user-interface thread: a plain count is exact.
 long liveReps = 0;
 
+// A block from its list, else carved from the chunk; a large one from the heap. Under
+// AddressSanitizer a free block is made usable before its list link is read.
 void* Take(std::size_t bytes) {
-  if (bytes == 0) bytes = 1;
   if (bytes > kLargest) return ::operator new(bytes);
-  const std::size_t size = Rounded(bytes);
-  FreeBlock*& rpFree = pool.lists.free[size / kGrain];
-  void* p;
-  if (rpFree) {
-    p = rpFree;
-    ORX_UNPOISON(p, size);
-    rpFree = rpFree->pNext;
-    // The next block of that size is read by the next allocation: once many reps have been freed
-    // it is seldom in the cache any more.
-    __builtin_prefetch(rpFree);
-  } else {
-    p = pool.Carve(size);
-    ORX_UNPOISON(p, size);
-  }
+  const std::size_t grains = ORXRepPoolLists::GrainsOf(bytes == 0 ? 1 : bytes);
+  const std::size_t size = grains * kGrain;
+  if (FreeBlock* pFree = pool.lists.free[grains]) ORX_UNPOISON(pFree, size);
+  if (void* p = pool.lists.TakeFree(grains)) return p;
+  void* p = pool.Carve(size);
+  ORX_UNPOISON(p, size);
   pool.lists.handedOut += size;
   return p;
 }
 
 void GiveBack(void* p, std::size_t bytes) noexcept {
   if (!p) return;
-  if (bytes == 0) bytes = 1;
   if (bytes > kLargest) {
     ::operator delete(p);
     return;
   }
-  const std::size_t size = Rounded(bytes);
-  FreeBlock*& rpFree = pool.lists.free[size / kGrain];
-  auto* pBlock = static_cast<FreeBlock*>(p);
-  pBlock->pNext = rpFree;
-  rpFree = pBlock;
-  ORX_POISON(p, size);
-  pool.lists.givenBack += size;
+  const std::size_t grains = ORXRepPoolLists::GrainsOf(bytes == 0 ? 1 : bytes);
+  pool.lists.GiveFree(p, grains);
+  ORX_POISON(p, grains * kGrain);
 }
 
 } // namespace
