@@ -48,6 +48,8 @@ public:
   ORXLoadResult LoadModule(const std::string& path);
   // Forgets every row and command and closes the loaded libraries.
   void Clear();
+  // Changes at every Clear: an answer found through the rows before it is no longer theirs.
+  std::uint64_t Generation() const { return _generation; }
 
   const ORXDictionaryRow* Find(std::string_view lateType, const ORXIID& iid) const;
   const std::vector<ORXDictionaryRow>& GetRows() const { return _rows; }
@@ -70,4 +72,5 @@ private:
   std::map<std::string, ORXCreateCommandFn, std::less<>> _commands;
   std::map<std::pair<std::string, const ORXMetaClass*>, ORXSp<ORXBaseUnknown>> _typeExtensions;
   std::vector<void*> _libraries;
+  std::uint64_t _generation = 1;
 };

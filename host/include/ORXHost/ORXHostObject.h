@@ -6,6 +6,7 @@
 #include "ORXObjectModeler/ORXComponent.h"
 #include "ORXVisualization/ORXVisPropertiesValues.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +39,11 @@ public:
   void KeepExtension(const ORXMetaClass* pImplMeta, ORXBaseUnknown* pExtension);
   // A kept extension answering iid (no reference added), or null.
   ORXBaseUnknown* FindKeptInterface(const ORXIID& iid) const;
+  // Remembers what a kept extension answered, so that the same query again (a container lists
+  // its members' visualizations at every build) does not search the dictionary's rows.
+  void RememberKeptAnswer(const ORXIID& iid, void* pInterface);
+  // Fetches ahead the extension that answers iid, when it answered before.
+  void PrefetchKeptAnswer(const ORXIID& iid) const;
 
   // ORXIModelEvents: records the notification and passes it to the object's visualization.
   void Dispatch(ORXNotification* pNotification) override;
@@ -63,6 +69,14 @@ private:
   std::string _name;
   std::set<std::uint64_t> _withheld;
   std::map<const ORXMetaClass*, ORXSp<ORXBaseUnknown>> _kept;
+  // The latest first; valid while the dictionary keeps the rows they were found through, and
+  // emptied with the kept extensions.
+  struct KeptAnswer {
+    std::uint64_t iid = 0;
+    void* pInterface = nullptr;
+  };
+  std::array<KeptAnswer, 2> _keptAnswers{};
+  std::uint64_t _keptAnswersGeneration = 0;
   ORXSp<ORXCallbackManager> _spManager;
   bool _deleted = false;
   int _show = ORXShowAttr;

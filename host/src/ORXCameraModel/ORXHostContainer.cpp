@@ -19,8 +19,9 @@ std::vector<ORXSp<ORXBaseUnknown>> ORXHostContainer::ListMembers(const char* int
   std::vector<ORXSp<ORXBaseUnknown>> list;
   list.reserve(_members.size());
   const ORXIID iid = ORXIIDOf(interfaceName ? interfaceName : "");
-  // A few members ahead, the object's own fields that the query reads are fetched: in a long
-  // list the members are seldom in the cache, and the query waits for each one otherwise.
+  // A few members ahead, the object's own fields that the query reads are fetched, and half as
+  // far ahead the extension that answered it before: in a long list the members are seldom in
+  // the cache, and the query waits for each one otherwise.
   constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < _members.size(); ++i) {
     if (i + kAhead < _members.size()) {
@@ -28,6 +29,7 @@ std::vector<ORXSp<ORXBaseUnknown>> ORXHostContainer::ListMembers(const char* int
       for (std::size_t offset = 0; offset < sizeof(ORXHostObject); offset += 64)
         __builtin_prefetch(pAhead + offset);
     }
+    if (i + kAhead / 2 < _members.size()) _members[i + kAhead / 2]->PrefetchKeptAnswer(iid);
     const ORXSp<ORXHostObject>& spMember = _members[i];
     void* pv = nullptr;
     if (SUCCEEDED(spMember->QueryInterface(iid, &pv)) && pv)

@@ -186,6 +186,7 @@ ORXLoadResult ORXDictionary::LoadModule(const std::string& path) {
 }
 
 void ORXDictionary::Clear() {
+  ++_generation;
   _typeExtensions.clear();
   _rows.clear();
   _rowIids.clear();
@@ -233,13 +234,17 @@ HRESULT ORXDictionary::QueryExtension(ORXHostObject* pObject, const ORXIID& iid,
     *ppv = pKept->GetComponent()->FindOwnInterface(iid);
     if (!*ppv) return E_NOINTERFACE;
     pKept->AddRef();
+    pObject->RememberKeptAnswer(iid, *ppv);
     return S_OK;
   }
 
   if (pRow->condition && !pRow->condition(pSelf)) return E_NOINTERFACE;
   ORXBaseUnknown* pExtension = pRow->create(pSelf, nullptr);
   if (!pExtension) return E_NOINTERFACE;
-  if (kind == 2) pObject->KeepExtension(pRow->pImplMeta, pExtension);
+  if (kind == 2) {
+    pObject->KeepExtension(pRow->pImplMeta, pExtension);
+    pObject->RememberKeptAnswer(iid, pExtension);
+  }
   if (kind == 3)
     _typeExtensions[{pObject->GetLateType(), pRow->pImplMeta}] = ORXSp<ORXBaseUnknown>(pExtension);
   *ppv = pExtension;

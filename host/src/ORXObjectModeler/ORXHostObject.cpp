@@ -25,6 +25,14 @@ HRESULT ORXHostObject::QueryInterface(const ORXIID& iid, void** ppv) {
   if (ORXHostFaults::IsActive() && ORXHostFaults::Get().OnObjectQuery(*this, iid))
     return E_NOINTERFACE;
   if (!_withheld.empty() && _withheld.contains(iid.value)) return E_NOINTERFACE;
+  // An answer remembered is never one of the object's own interfaces, which are asked first.
+  if (_keptAnswersGeneration == ORXDictionary::Get().Generation())
+    for (const KeptAnswer& answer : _keptAnswers)
+      if (answer.pInterface && answer.iid == iid.value) {
+        static_cast<ORXBaseUnknown*>(answer.pInterface)->AddRef();
+        *ppv = answer.pInterface;
+        return S_OK;
+      }
   if (void* p = FindInterface(iid)) {
     AddRef();
     *ppv = p;
@@ -41,6 +49,7 @@ void ORXHostObject::Delete() {
   for (auto& [pMeta, spExtension] : _kept)
     spExtension->ChangeComponentState(1, 2, nullptr);
   _deleted = true;
+  _keptAnswers = {};
   // Extensions hold their object: letting them go here ends the cycle.
   auto kept = std::move(_kept);
   _kept.clear();
@@ -54,6 +63,23 @@ ORXBaseUnknown* ORXHostObject::FindKeptExtension(const ORXMetaClass* pImplMeta) 
 
 void ORXHostObject::KeepExtension(const ORXMetaClass* pImplMeta, ORXBaseUnknown* pExtension) {
   _kept[pImplMeta] = ORXSp<ORXBaseUnknown>(pExtension);
+}
+
+void ORXHostObject::RememberKeptAnswer(const ORXIID& iid, void* pInterface) {
+  const std::uint64_t generation = ORXDictionary::Get().Generation();
+  if (_keptAnswersGeneration != generation) {
+    _keptAnswers = {};
+    _keptAnswersGeneration = generation;
+  }
+  for (const KeptAnswer& answer : _keptAnswers)
+    if (answer.iid == iid.value && answer.pInterface) return;
+  _keptAnswers[1] = _keptAnswers[0];
+  _keptAnswers[0] = {iid.value, pInterface};
+}
+
+void ORXHostObject::PrefetchKeptAnswer(const ORXIID& iid) const {
+  for (const KeptAnswer& answer : _keptAnswers)
+    if (answer.iid == iid.value && answer.pInterface) __builtin_prefetch(answer.pInterface);
 }
 
 ORXBaseUnknown* ORXHostObject::FindKeptInterface(const ORXIID& iid) const {
