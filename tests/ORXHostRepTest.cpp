@@ -31,6 +31,26 @@ TEST_F(ORXHostRepTest, ARepLeftAliveFailsTheLeakCheck) {
   ExpectNoneLeftSince(before);
 }
 
+TEST_F(ORXHostRepTest, ColourComponentsStayWithinZeroTo255) {
+  struct Case {
+    std::array<int, 4> set, kept;
+  };
+  const Case cases[] = {
+      {{10, 20, 30, 255}, {10, 20, 30, 255}},
+      {{0, 255, 128, 0}, {0, 255, 128, 0}},
+      {{-1, 256, 1000, -300}, {0, 255, 255, 0}},
+  };
+  ORX3DBagRep* pRep = ORX3DBagRep::CreateRep();
+  EXPECT_FALSE(pRep->HasColor());
+  EXPECT_EQ(pRep->GetColor(), (std::array<int, 4>{255, 255, 255, 255}));
+  for (const Case& c : cases) {
+    pRep->SetColor(c.set[0], c.set[1], c.set[2], c.set[3]);
+    EXPECT_TRUE(pRep->HasColor());
+    EXPECT_EQ(pRep->GetColor(), c.kept);
+  }
+  pRep->Destroy();
+}
+
 TEST_F(ORXHostRepTest, GroupKeepsItsChildrenInOrderPastItsFirstBlock) {
   const ORXRepPoolUsage pool = ORXRepPoolNow();
   const long reps = ORXRep::LiveCount();

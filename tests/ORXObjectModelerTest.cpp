@@ -128,6 +128,21 @@ TEST_F(ORXObjectModelerTest, WithheldInterfaceIsNotAnswered) {
   EXPECT_TRUE(Ask<ORXIMovable>(pCamera));
 }
 
+// A kept extension's answer is remembered by its object; withholding it still wins, and a deleted
+// object no longer gives it.
+TEST_F(ORXObjectModelerTest, RememberedAnswerOfAKeptExtensionYieldsToWithholdingAndDeletion) {
+  ORXHostCamera* pCamera = Scene().AddCamera({});
+  const ORXSp<ORXI3DGeoVisu> spVisu = Ask<ORXI3DGeoVisu>(pCamera);
+  ASSERT_TRUE(spVisu);
+  EXPECT_EQ(Ask<ORXI3DGeoVisu>(pCamera).get(), spVisu.get());
+  pCamera->Withhold(ORXI3DGeoVisu::IID);
+  EXPECT_FALSE(Ask<ORXI3DGeoVisu>(pCamera));
+  pCamera->Answer(ORXI3DGeoVisu::IID);
+  EXPECT_EQ(Ask<ORXI3DGeoVisu>(pCamera).get(), spVisu.get());
+  pCamera->Delete();
+  EXPECT_FALSE(Ask<ORXI3DGeoVisu>(pCamera));
+}
+
 TEST_F(ORXObjectModelerTest, MetaclassChainsOfModuleClassesAndTies) {
   const ORXMetaClass* pTie = ORXFindMetaClass("TIEORXI3DGeoVisuORXCam3DGeoVisu");
   ASSERT_NE(pTie, nullptr);

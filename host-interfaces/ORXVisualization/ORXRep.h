@@ -116,6 +116,8 @@ public:
 
   std::span<T> Entries() { return {_pData, _size}; }
   std::span<const T> Entries() const { return {_pData, _size}; }
+  static_assert(N > 0 && N <= 0xFFFF,
+                "a list holds some entries in place, and far more in a block");
   // Appends; when the block cannot be had, the value is left as it was and the list unchanged.
   void PushBack(T&& value, std::size_t first) {
     if (_size == _capacity) [[unlikely]]
@@ -131,18 +133,22 @@ public:
 private:
   T* Inline() { return std::launder(reinterpret_cast<T*>(_inline)); }
   [[gnu::noinline]] void Grow(std::size_t first) {
-    const std::size_t capacity = _pData == Inline() ? std::max(first, 2 * N) : 2 * _capacity;
+    const std::size_t capacity =
+        _pData == Inline() ? std::max(first, 2 * N) : 2 * static_cast<std::size_t>(_capacity);
+    // A rep does not hold billions of children or primitives: past that, as when the block
+    // cannot be had.
+    if (capacity > UINT32_MAX) throw std::bad_alloc();
     T* pData = ORXRepAllocator<T>().allocate(capacity);
     std::uninitialized_move_n(_pData, _size, pData);
     std::destroy_n(_pData, _size);
     if (_pData != Inline()) ORXRepAllocator<T>().deallocate(_pData, _capacity);
     _pData = pData;
-    _capacity = capacity;
+    _capacity = static_cast<std::uint32_t>(capacity);
   }
 
   alignas(T) unsigned char _inline[N * sizeof(T)];
   T* _pData = Inline();
-  std::size_t _size = 0, _capacity = N;
+  std::uint32_t _size = 0, _capacity = N;
 };
 
 class ORX_HOST_API ORXRep {
@@ -158,9 +164,10 @@ public:
   // Deletes this rep and its children.
   void Destroy();
 
+  // Components 0 to 255 (alpha 255 opaque); one out of that range is taken as the nearest end.
   void SetColor(int red, int green, int blue, int alpha);
   bool HasColor() const { return _hasColor; }
-  std::array<int, 4> GetColor() const { return _color; }
+  std::array<int, 4> GetColor() const { return {_color[0], _color[1], _color[2], _color[3]}; }
   void SetInheritanceMode(int mode) { _inheritanceMode = mode; }
   int GetInheritanceMode() const { return _inheritanceMode; }
   void SetShow(bool show) { _show = show; }
@@ -178,7 +185,7 @@ protected:
 
 private:
   ORXBaseUnknown* _pController = nullptr;
-  std::array<int, 4> _color{255, 255, 255, 255};
+  std::array<std::uint8_t, 4> _color{255, 255, 255, 255};
   int _inheritanceMode = 0;
   bool _hasColor = false;
   bool _show = true;
@@ -309,13 +316,14 @@ private:
   }
 };
 
-// A graphic primitive: a set of single-precision points, held in the primitive itself up to four.
+// A graphic primitive: a set of single-precision points, held in the primitive itself up to two (a
+// line's ends), more in a block of the pool.
 class ORX_HOST_API ORX3DGP {
 public:
   // In the header: a symbol destroys a primitive for each of its lines.
   virtual ~ORX3DGP() {
     if (!HoldsInline()) [[unlikely]]
-      FreePoints(_pPoints, _count);
+      FreePoints(_points.pOutside, _count);
   }
   // Primitives live in the host's pool, as reps do.
   static void* operator new(std::size_t size) { return ORXRepAllocate(size); }
@@ -324,7 +332,7 @@ public:
 
   int GetPointCount() const { return _count; }
   std::span<const ORXMathPointf> GetPoints() const {
-    return {_pPoints, static_cast<std::size_t>(_count)};
+    return {HoldsInline() ? _points.inside : _points.pOutside, static_cast<std::size_t>(_count)};
   }
   virtual bool IsClosed() const { return false; }
   virtual int GetType() const = 0;
@@ -335,9 +343,9 @@ protected:
   // In the header, with ORX3DLineGP's: a symbol makes a primitive for each of its lines.
   ORX3DGP(const float* pCoordinates, int pointCount) {
     if (!pCoordinates || pointCount <= 0) return;
-    ORXMathPointf* pPoints = _pPoints;
+    ORXMathPointf* pPoints = _points.inside;
     if (pointCount > kInlinePoints) [[unlikely]]
-      pPoints = _pPoints = AllocatePoints(pointCount);
+      pPoints = _points.pOutside = AllocatePoints(pointCount);
     // A point is its three coordinates, one after the other.
     static_assert(sizeof(ORXMathPointf) == 3 * sizeof(float) &&
                   std::is_trivially_copyable_v<ORXMathPointf>);
@@ -354,11 +362,14 @@ private:
   // Out of line, so that a primitive of a few points is made without saving registers for a call.
   [[gnu::noinline]] static ORXMathPointf* AllocatePoints(int count);
   [[gnu::noinline]] static void FreePoints(ORXMathPointf* pPoints, int count);
-  bool HoldsInline() const { return _pPoints == reinterpret_cast<const ORXMathPointf*>(_inline); }
+  bool HoldsInline() const { return _count <= kInlinePoints; }
   // The points: in place up to kInlinePoints, else in a block of the pool. The place is left as it
   // is until the points are copied into it.
-  ORXMathPointf* _pPoints = reinterpret_cast<ORXMathPointf*>(_inline);
-  alignas(ORXMathPointf) unsigned char _inline[kInlinePoints * sizeof(ORXMathPointf)];
+  union Points {
+    Points() {}
+    ORXMathPointf inside[kInlinePoints];
+    ORXMathPointf* pOutside;
+  } _points;
   int _count = 0;
 };
 

@@ -65,20 +65,22 @@ protected:
   ~ORXHostObject() override;
 
 private:
-  std::string _lateType;
-  std::string _name;
-  std::set<std::uint64_t> _withheld;
-  std::map<const ORXMetaClass*, ORXSp<ORXBaseUnknown>> _kept;
   // The latest first; valid while the dictionary keeps the rows they were found through, and
   // emptied with the kept extensions.
   struct KeptAnswer {
     std::uint64_t iid = 0;
     void* pInterface = nullptr;
   };
-  std::array<KeptAnswer, 2> _keptAnswers{};
+  // What a query reads comes first, in the object's first two cache lines with its table pointer:
+  // a scene's objects are queried one after the other, seldom from the cache.
   std::uint64_t _keptAnswersGeneration = 0;
-  ORXSp<ORXCallbackManager> _spManager;
+  std::array<KeptAnswer, 2> _keptAnswers{};
+  std::set<std::uint64_t> _withheld;
   bool _deleted = false;
   int _show = ORXShowAttr;
+  ORXSp<ORXCallbackManager> _spManager;
+  std::string _lateType;
+  std::string _name;
+  std::map<const ORXMetaClass*, ORXSp<ORXBaseUnknown>> _kept;
   std::map<int, ORXVisPropertiesValues> _properties;
 };

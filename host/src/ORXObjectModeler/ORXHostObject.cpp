@@ -14,8 +14,8 @@ std::string NameOf(ORXBaseUnknown* pObject) {
 } // namespace
 
 ORXHostObject::ORXHostObject(std::string lateType, std::string name)
-    : _lateType(std::move(lateType)), _name(std::move(name)),
-      _spManager(ORXMake<ORXCallbackManager>()) {}
+    : _spManager(ORXMake<ORXCallbackManager>()), _lateType(std::move(lateType)),
+      _name(std::move(name)) {}
 
 ORXHostObject::~ORXHostObject() = default;
 

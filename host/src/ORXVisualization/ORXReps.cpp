@@ -109,7 +109,8 @@ long ORXRep::LiveCount() { return liveReps; }
 void ORXRep::Destroy() { delete this; }
 
 void ORXRep::SetColor(int red, int green, int blue, int alpha) {
-  _color = {red, green, blue, alpha};
+  const auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+  _color = {byte(red), byte(green), byte(blue), byte(alpha)};
   _hasColor = true;
 }
 
