@@ -26,15 +26,25 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
   std::vector<ORXSp<ORXBaseUnknown>> members = spContainer->ListMembers(ORXI3DGeoVisu::ClassName);
   guard.gathered.reserve(members.size());
   const ORXCamActiveCameraScope activeCamera;
+  // In a large scene a visualization is no longer in the cache when its turn comes: each is
+  // fetched a few turns ahead, for its build and again for letting it go.
+  const auto fetchAhead = [](const auto& list, std::size_t i) {
+    if (i + 8 < list.size()) __builtin_prefetch(list[i + 8].get());
+  };
   // The list gives each member as ORXI3DGeoVisu already: it is not asked again.
-  for (ORXSp<ORXBaseUnknown>& spMember : members) {
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    fetchAhead(members, i);
     ORXSp<ORXI3DGeoVisu> spVisu =
-        ORXSp<ORXI3DGeoVisu>::Attach(static_cast<ORXI3DGeoVisu*>(spMember.detach()));
+        ORXSp<ORXI3DGeoVisu>::Attach(static_cast<ORXI3DGeoVisu*>(members[i].detach()));
     if (!spVisu) continue;
     if (ORXRep* pRep = spVisu->BuildRep()) {
       guard.gathered.push_back(std::move(spVisu));
       guard.pBag->AddChild(pRep);
     }
+  }
+  for (std::size_t i = 0; i < guard.gathered.size(); ++i) {
+    fetchAhead(guard.gathered, i);
+    guard.gathered[i] = nullptr;
   }
   return std::exchange(guard.pBag, nullptr);
 }

@@ -44,6 +44,14 @@ public:
   void RememberKeptAnswer(const ORXIID& iid, void* pInterface);
   // Fetches ahead the extension that answers iid, when it answered before.
   void PrefetchKeptAnswer(const ORXIID& iid) const;
+  // Starts fetching the fields a query reads, for a query a little later.
+  void PrefetchQueryFields() const {
+    const char* pStart = reinterpret_cast<const char*>(this);
+    const char* pEnd = reinterpret_cast<const char*>(&_withheld + 1);
+    for (const char* p = pStart; p < pEnd; p += 64)
+      __builtin_prefetch(p);
+    __builtin_prefetch(pEnd - 1);
+  }
 
   // ORXIModelEvents: records the notification and passes it to the object's visualization.
   void Dispatch(ORXNotification* pNotification) override;

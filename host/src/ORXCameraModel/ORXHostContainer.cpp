@@ -19,16 +19,12 @@ std::vector<ORXSp<ORXBaseUnknown>> ORXHostContainer::ListMembers(const char* int
   std::vector<ORXSp<ORXBaseUnknown>> list;
   list.reserve(_members.size());
   const ORXIID iid = ORXIIDOf(interfaceName ? interfaceName : "");
-  // A few members ahead, the object's own fields that the query reads are fetched, and half as
+  // A few members ahead, the fields of the object that the query reads are fetched, and half as
   // far ahead the extension that answered it before: in a long list the members are seldom in
   // the cache, and the query waits for each one otherwise.
   constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < _members.size(); ++i) {
-    if (i + kAhead < _members.size()) {
-      const char* pAhead = reinterpret_cast<const char*>(_members[i + kAhead].get());
-      for (std::size_t offset = 0; offset < sizeof(ORXHostObject); offset += 64)
-        __builtin_prefetch(pAhead + offset);
-    }
+    if (i + kAhead < _members.size()) _members[i + kAhead]->PrefetchQueryFields();
     if (i + kAhead / 2 < _members.size()) _members[i + kAhead / 2]->PrefetchKeptAnswer(iid);
     const ORXSp<ORXHostObject>& spMember = _members[i];
     void* pv = nullptr;
