@@ -6,6 +6,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -49,6 +50,35 @@ TEST_F(ORXHostRepTest, ColourComponentsStayWithinZeroTo255) {
     EXPECT_EQ(pRep->GetColor(), c.kept);
   }
   pRep->Destroy();
+}
+
+// Past the first thousand blocks of a size too, as a scene of many symbols has: the blocks given
+// back are the ones handed out next, and the pool takes nothing more from the heap for them.
+TEST_F(ORXHostRepTest, BlocksGivenBackAreHandedOutAgain) {
+  constexpr int kCount = 5000;
+  const auto make = [] {
+    std::vector<ORXRep*> reps;
+    for (int i = 0; i < kCount; ++i)
+      reps.push_back(ORX3DLineRep::CreateRep());
+    return reps;
+  };
+  const auto destroy = [](const std::vector<ORXRep*>& reps) {
+    for (ORXRep* p : reps)
+      p->Destroy();
+  };
+  const ORXRepPoolUsage before = ORXRepPoolNow();
+  std::vector<ORXRep*> first = make();
+  destroy(first);
+  const ORXRepPoolUsage between = ORXRepPoolNow();
+  EXPECT_EQ(between.bytes, before.bytes);
+  std::vector<ORXRep*> second = make();
+  EXPECT_EQ(ORXRepPoolNow().reserved, between.reserved);
+  std::sort(first.begin(), first.end());
+  std::vector<ORXRep*> sorted = second;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, first);
+  destroy(second);
+  EXPECT_EQ(ORXRepPoolNow().bytes, before.bytes);
 }
 
 TEST_F(ORXHostRepTest, GroupKeepsItsChildrenInOrderPastItsFirstBlock) {

@@ -32,38 +32,44 @@
 #endif
 
 struct ORXRepPoolLists {
-  struct FreeBlock {
-    FreeBlock* pNext;
-  };
   static constexpr std::size_t kGrain = 8;
   static constexpr std::size_t kLargest = 256;
+  // How many takes ahead a free block is fetched.
+  static constexpr std::ptrdiff_t kAhead = 8;
+
+  // The free blocks of one size, a stack of their addresses: the next blocks to hand out are known
+  // without reading the blocks themselves, which are seldom in the cache once many reps have been
+  // destroyed. The host keeps a place for every block of that size that it carved, so that giving
+  // one back never needs room.
+  struct FreeStack {
+    void** pBottom;
+    void** pTop;
+  };
 
   // The grains of a block of 1 to kLargest bytes; 0 for any other size (0 wraps around), whose
-  // list stays empty: the host serves those.
+  // stack stays empty: the host serves those.
   static constexpr std::size_t GrainsOf(std::size_t bytes) {
     return bytes - 1 < kLargest ? (bytes + kGrain - 1) / kGrain : 0;
   }
-  // A free block of that many grains, taken off its list; null when the list is empty.
+  // A free block of that many grains; null when there is none.
   void* TakeFree(std::size_t grains) {
-    FreeBlock* pBlock = free[grains];
-    if (!pBlock) return nullptr;
-    free[grains] = pBlock->pNext;
-    // The next block of that size is read by the next allocation: once many reps have been freed
-    // it is seldom in the cache any more.
-    __builtin_prefetch(free[grains]);
+    FreeStack& stack = free[grains];
+    if (stack.pTop == stack.pBottom) return nullptr;
+    void* p = *--stack.pTop;
+    // A symbol takes several blocks of a size in a row: the one it will write a few takes later
+    // is fetched now, for writing.
+    if (stack.pTop - stack.pBottom >= kAhead) __builtin_prefetch(stack.pTop[-kAhead], 1);
     handedOut += grains * kGrain;
-    return pBlock;
+    return p;
   }
-  // Puts a block of that many grains (not 0) on its list.
+  // Puts a block of that many grains (not 0) back on its stack.
   void GiveFree(void* p, std::size_t grains) {
-    auto* pBlock = static_cast<FreeBlock*>(p);
-    pBlock->pNext = free[grains];
-    free[grains] = pBlock;
+    *free[grains].pTop++ = p;
     givenBack += grains * kGrain;
   }
 
-  // The free blocks of each size, by size in grains.
-  FreeBlock* free[kLargest / kGrain + 1];
+  // By size in grains.
+  FreeStack free[kLargest / kGrain + 1];
   // One counter per operation: counters updated together would be stored as one vector, which
   // slows a free that follows an allocation.
   std::size_t handedOut;

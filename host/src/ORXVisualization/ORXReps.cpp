@@ -1,7 +1,7 @@
-// The reps and their pool: one free list per block size (steps of 8 bytes, up to 256), the blocks
-// carved from 2 MiB chunks that the pool keeps; larger blocks come from the heap. Single-threaded,
-// as reps are. Under AddressSanitizer a block is poisoned while it is free, so that a use after
-// Destroy is still reported.
+// The reps and their pool: one stack of free blocks per block size (steps of 8 bytes, up to 256),
+// the blocks carved from 2 MiB chunks that the pool keeps; larger blocks come from the heap.
+// Single-threaded, as reps are. Under AddressSanitizer a block is poisoned while it is free, so
+// that a use after Destroy is still reported.
 #include "ORXHost/ORXHostRepPool.h"
 #include "ORXVisualization/ORXRep.h"
 
@@ -26,16 +26,37 @@ constexpr std::size_t kGrain = ORXRepPoolLists::kGrain;
 constexpr std::size_t kLargest = ORXRepPoolLists::kLargest;
 constexpr std::size_t kChunk = 2 * 1024 * 1024;
 
-using FreeBlock = ORXRepPoolLists::FreeBlock;
+constexpr std::size_t kSizes = kLargest / kGrain + 1;
 
 // Trivially destructible and constant-initialised: reps destroyed during static destruction still
 // find it. The chunk list keeps the chunks reachable for the leak checker.
 struct Pool {
+  struct Chunk {
+    Chunk* pNext;
+  };
+
   ORXRepPoolLists lists{};
-  FreeBlock* pChunks = nullptr;
+  // The places of each size's free stack, and the blocks of that size carved so far.
+  std::size_t places[kSizes] = {};
+  std::size_t carved[kSizes] = {};
+  Chunk* pChunks = nullptr;
   char* pCursor = nullptr;
   char* pEnd = nullptr;
   std::size_t reserved = 0;
+
+  // Before a block of that size is carved: a place for it on its stack once it is given back.
+  void MakePlace(std::size_t grains) {
+    if (carved[grains] < places[grains]) return;
+    ORXRepPoolLists::FreeStack& stack = lists.free[grains];
+    const std::size_t count = places[grains] ? 2 * places[grains] : 1024;
+    void** pPlaces = static_cast<void**>(::operator new(count * sizeof(void*)));
+    const std::ptrdiff_t used = stack.pTop - stack.pBottom;
+    std::copy(stack.pBottom, stack.pTop, pPlaces);
+    ::operator delete(stack.pBottom);
+    stack = {pPlaces, pPlaces + used};
+    reserved += (count - places[grains]) * sizeof(void*);
+    places[grains] = count;
+  }
 
   void* Carve(std::size_t bytes) {
     if (static_cast<std::size_t>(pEnd - pCursor) < bytes) {
@@ -45,8 +66,8 @@ struct Pool {
       // would go into walking page tables.
       char* pChunk = static_cast<char*>(::operator new(kChunk, std::align_val_t(kChunk)));
       madvise(pChunk, kChunk, MADV_HUGEPAGE);
-      reinterpret_cast<FreeBlock*>(pChunk)->pNext = pChunks;
-      pChunks = reinterpret_cast<FreeBlock*>(pChunk);
+      reinterpret_cast<Chunk*>(pChunk)->pNext = pChunks;
+      pChunks = reinterpret_cast<Chunk*>(pChunk);
       pCursor = pChunk + kGrain;
       pEnd = pChunk + kChunk;
       reserved += kChunk;
@@ -63,17 +84,19 @@ constinit Pool pool;
 // Reps belong to the user-interface thread: a plain count is exact.
 long liveReps = 0;
 
-// A block from its list, else carved from the chunk; a large one from the heap. Under
-// AddressSanitizer a free block is made usable before its list link is read.
+// A block from its stack, else carved from the chunk; a large one from the heap.
 void* Take(std::size_t bytes) {
   if (bytes > kLargest) return ::operator new(bytes);
   const std::size_t grains = ORXRepPoolLists::GrainsOf(bytes == 0 ? 1 : bytes);
   const std::size_t size = grains * kGrain;
-  if (FreeBlock* pFree = pool.lists.free[grains]) ORX_UNPOISON(pFree, size);
-  if (void* p = pool.lists.TakeFree(grains)) return p;
-  void* p = pool.Carve(size);
+  void* p = pool.lists.TakeFree(grains);
+  if (!p) {
+    pool.MakePlace(grains);
+    p = pool.Carve(size);
+    ++pool.carved[grains];
+    pool.lists.handedOut += size;
+  }
   ORX_UNPOISON(p, size);
-  pool.lists.handedOut += size;
   return p;
 }
 
