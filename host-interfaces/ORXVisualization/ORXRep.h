@@ -168,7 +168,7 @@ public:
 
   virtual const char* GetKind() const = 0;
   // Deletes this rep and its children.
-  void Destroy();
+  void Destroy() { delete this; }
 
   // Components 0 to 255 (alpha 255 opaque); one out of that range is taken as the nearest end.
   void SetColor(int red, int green, int blue, int alpha);
@@ -212,8 +212,14 @@ public:
   void AddChild(ORXRep* pChild) {
     if (pChild) _children.PushBack(std::move(pChild), 16);
   }
-  // Takes the child out of the group without destroying it.
-  void RemoveChild(ORXRep* pChild);
+  // Takes the child out of the group without destroying it. A symbol is emptied last child
+  // first, which is the inline case.
+  void RemoveChild(ORXRep* pChild) {
+    if (const auto children = _children.Entries(); !children.empty() && children.back() == pChild)
+      _children.Erase(children.size() - 1);
+    else
+      RemoveEarlierChild(pChild);
+  }
   std::span<ORXRep* const> GetChildren() const { return _children.Entries(); }
   // The group's content changed (value 1: its children).
   void SetToUpdate(int what);
@@ -224,6 +230,8 @@ protected:
   ~ORX3DBagRep() override;
 
 private:
+  void RemoveEarlierChild(ORXRep* pChild);
+
   // A symbol's groups hold up to four children, its line group thirteen.
   ORXRepInlineList<ORXRep*, 4> _children;
   int _updates = 0;

@@ -58,7 +58,11 @@ struct Pool {
     places[grains] = count;
   }
 
-  void* Carve(std::size_t bytes) {
+  // A new block of that many grains, with its place on the stack. Out of line, so that the
+  // common take, from a stack, is made without saving registers.
+  [[gnu::noinline]] void* Carve(std::size_t grains) {
+    MakePlace(grains);
+    const std::size_t bytes = grains * kGrain;
     if (static_cast<std::size_t>(pEnd - pCursor) < bytes) {
       // The rest of the chunk is left unused: at most 248 bytes.
       // Aligned to its size and backed by a huge page where the system has them: the symbols of a
@@ -75,6 +79,8 @@ struct Pool {
     }
     void* p = pCursor;
     pCursor += bytes;
+    ++carved[grains];
+    lists.handedOut += bytes;
     return p;
   }
 };
@@ -90,12 +96,8 @@ void* Take(std::size_t bytes) {
   const std::size_t grains = ORXRepPoolLists::GrainsOf(bytes == 0 ? 1 : bytes);
   const std::size_t size = grains * kGrain;
   void* p = pool.lists.TakeFree(grains);
-  if (!p) {
-    pool.MakePlace(grains);
-    p = pool.Carve(size);
-    ++pool.carved[grains];
-    pool.lists.handedOut += size;
-  }
+  if (!p) [[unlikely]]
+    p = pool.Carve(grains);
   ORX_UNPOISON(p, size);
   return p;
 }
@@ -129,8 +131,6 @@ ORXRep::ORXRep() { ++liveReps; }
 ORXRep::~ORXRep() { --liveReps; }
 long ORXRep::LiveCount() { return liveReps; }
 
-void ORXRep::Destroy() { delete this; }
-
 void ORXRep::SetColor(int red, int green, int blue, int alpha) {
   const auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
   _color = {byte(red), byte(green), byte(blue), byte(alpha)};
@@ -147,7 +147,7 @@ ORX3DBagRep::~ORX3DBagRep() {
     p->Destroy();
 }
 
-void ORX3DBagRep::RemoveChild(ORXRep* pChild) {
+void ORX3DBagRep::RemoveEarlierChild(ORXRep* pChild) {
   const std::span<ORXRep*> children = _children.Entries();
   auto it = std::find(children.begin(), children.end(), pChild);
   if (it != children.end()) _children.Erase(static_cast<std::size_t>(it - children.begin()));
