@@ -40,7 +40,8 @@ struct ORXRepPoolLists {
   // The free blocks of one size, a stack of their addresses: the next blocks to hand out are known
   // without reading the blocks themselves, which are seldom in the cache once many reps have been
   // destroyed. The host keeps a place for every block of that size that it carved, so that giving
-  // one back never needs room.
+  // one back never needs room, and kAhead places below the bottom that hold a harmless address,
+  // so that fetching ahead needs no test.
   struct FreeStack {
     void** pBottom;
     void** pTop;
@@ -51,14 +52,13 @@ struct ORXRepPoolLists {
   static constexpr std::size_t GrainsOf(std::size_t bytes) {
     return bytes - 1 < kLargest ? (bytes + kGrain - 1) / kGrain : 0;
   }
-  // A free block of that many grains; null when there is none.
+  bool HasFree(std::size_t grains) const { return free[grains].pTop != free[grains].pBottom; }
+  // A free block of that many grains, of which there is one.
   void* TakeFree(std::size_t grains) {
-    FreeStack& stack = free[grains];
-    if (stack.pTop == stack.pBottom) return nullptr;
-    void* p = *--stack.pTop;
+    void* p = *--free[grains].pTop;
     // A symbol takes several blocks of a size in a row: the one it will write a few takes later
     // is fetched now, for writing.
-    if (stack.pTop - stack.pBottom >= kAhead) __builtin_prefetch(stack.pTop[-kAhead], 1);
+    __builtin_prefetch(free[grains].pTop[-kAhead], 1);
     handedOut += grains * kGrain;
     return p;
   }
@@ -81,7 +81,9 @@ ORX_HOST_API void ORXRepFreeToHost(void* p, std::size_t bytes) noexcept;
 
 inline void* ORXRepAllocate(std::size_t bytes) {
 #if !defined(ORX_REP_POOL_SANITIZED)
-  if (void* p = pORXRepPoolLists->TakeFree(ORXRepPoolLists::GrainsOf(bytes))) return p;
+  if (const std::size_t grains = ORXRepPoolLists::GrainsOf(bytes);
+      pORXRepPoolLists->HasFree(grains))
+    return pORXRepPoolLists->TakeFree(grains);
 #endif
   return ORXRepAllocateFromHost(bytes);
 }

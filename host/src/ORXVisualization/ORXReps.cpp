@@ -48,13 +48,15 @@ struct Pool {
   void MakePlace(std::size_t grains) {
     if (carved[grains] < places[grains]) return;
     ORXRepPoolLists::FreeStack& stack = lists.free[grains];
+    constexpr std::size_t kBelow = ORXRepPoolLists::kAhead;
     const std::size_t count = places[grains] ? 2 * places[grains] : 1024;
-    void** pPlaces = static_cast<void**>(::operator new(count * sizeof(void*)));
+    void** pPlaces = static_cast<void**>(::operator new((kBelow + count) * sizeof(void*)));
+    std::fill_n(pPlaces, kBelow, static_cast<void*>(pPlaces));
     const std::ptrdiff_t used = stack.pTop - stack.pBottom;
-    std::copy(stack.pBottom, stack.pTop, pPlaces);
-    ::operator delete(stack.pBottom);
-    stack = {pPlaces, pPlaces + used};
-    reserved += (count - places[grains]) * sizeof(void*);
+    std::copy(stack.pBottom, stack.pTop, pPlaces + kBelow);
+    if (stack.pBottom) ::operator delete(stack.pBottom - kBelow);
+    stack = {pPlaces + kBelow, pPlaces + kBelow + used};
+    reserved += (count - places[grains] + (places[grains] ? 0 : kBelow)) * sizeof(void*);
     places[grains] = count;
   }
 
@@ -95,9 +97,7 @@ void* Take(std::size_t bytes) {
   if (bytes > kLargest) return ::operator new(bytes);
   const std::size_t grains = ORXRepPoolLists::GrainsOf(bytes == 0 ? 1 : bytes);
   const std::size_t size = grains * kGrain;
-  void* p = pool.lists.TakeFree(grains);
-  if (!p) [[unlikely]]
-    p = pool.Carve(grains);
+  void* p = pool.lists.HasFree(grains) ? pool.lists.TakeFree(grains) : pool.Carve(grains);
   ORX_UNPOISON(p, size);
   return p;
 }
