@@ -332,8 +332,8 @@ private:
   }
 };
 
-// A graphic primitive: a set of single-precision points, held in the primitive itself up to two (a
-// line's ends), more in a block of the pool.
+// A graphic primitive: a set of single-precision points, held in the primitive itself up to four,
+// more in a block of the pool.
 class ORX_HOST_API ORX3DGP {
 public:
   // In the header: a symbol destroys a primitive for each of its lines.

@@ -25,7 +25,8 @@ HRESULT ORXHostObject::QueryInterface(const ORXIID& iid, void** ppv) {
   if (ORXHostFaults::IsActive() && ORXHostFaults::Get().OnObjectQuery(*this, iid))
     return E_NOINTERFACE;
   if (!_withheld.empty() && _withheld.contains(iid.value)) return E_NOINTERFACE;
-  // An answer remembered is never one of the object's own interfaces, which are asked first.
+  // Only what the object's own interfaces do not answer is remembered: asking the remembered
+  // answers before them gives the same answer.
   if (_keptAnswersGeneration == ORXDictionary::Get().Generation())
     for (const KeptAnswer& answer : _keptAnswers)
       if (answer.pInterface && answer.iid == iid.value) {
