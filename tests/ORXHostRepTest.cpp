@@ -7,6 +7,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -62,21 +63,27 @@ TEST_F(ORXHostRepTest, BlocksGivenBackAreHandedOutAgain) {
       reps.push_back(ORX3DLineRep::CreateRep());
     return reps;
   };
+  // Addresses as numbers, to be compared once their reps are gone.
+  const auto addresses = [](const std::vector<ORXRep*>& reps) {
+    std::vector<std::uintptr_t> numbers;
+    for (ORXRep* p : reps)
+      numbers.push_back(reinterpret_cast<std::uintptr_t>(p));
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+  };
   const auto destroy = [](const std::vector<ORXRep*>& reps) {
     for (ORXRep* p : reps)
       p->Destroy();
   };
   const ORXRepPoolUsage before = ORXRepPoolNow();
-  std::vector<ORXRep*> first = make();
+  const std::vector<ORXRep*> first = make();
+  const std::vector<std::uintptr_t> firstAddresses = addresses(first);
   destroy(first);
   const ORXRepPoolUsage between = ORXRepPoolNow();
   EXPECT_EQ(between.bytes, before.bytes);
-  std::vector<ORXRep*> second = make();
+  const std::vector<ORXRep*> second = make();
   EXPECT_EQ(ORXRepPoolNow().reserved, between.reserved);
-  std::sort(first.begin(), first.end());
-  std::vector<ORXRep*> sorted = second;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted, first);
+  EXPECT_EQ(addresses(second), firstAddresses);
   destroy(second);
   EXPECT_EQ(ORXRepPoolNow().bytes, before.bytes);
 }

@@ -49,14 +49,18 @@ struct Pool {
     if (carved[grains] < places[grains]) return;
     ORXRepPoolLists::FreeStack& stack = lists.free[grains];
     constexpr std::size_t kBelow = ORXRepPoolLists::kAhead;
+    // The bytes of a stack of that many places, with those below its bottom; none before the first.
+    const auto bytesOf = [](std::size_t count) {
+      return count ? (kBelow + count) * sizeof(void*) : 0;
+    };
     const std::size_t count = places[grains] ? 2 * places[grains] : 1024;
-    void** pPlaces = static_cast<void**>(::operator new((kBelow + count) * sizeof(void*)));
+    void** pPlaces = static_cast<void**>(::operator new(bytesOf(count)));
     std::fill_n(pPlaces, kBelow, static_cast<void*>(pPlaces));
     const std::ptrdiff_t used = stack.pTop - stack.pBottom;
     std::copy(stack.pBottom, stack.pTop, pPlaces + kBelow);
     if (stack.pBottom) ::operator delete(stack.pBottom - kBelow);
     stack = {pPlaces + kBelow, pPlaces + kBelow + used};
-    reserved += (count - places[grains] + (places[grains] ? 0 : kBelow)) * sizeof(void*);
+    reserved += bytesOf(count) - bytesOf(places[grains]);
     places[grains] = count;
   }
 
