@@ -1,8 +1,11 @@
 // The object modeler and the plug-in loader of the reference host.
 #include "ORXHostTest.h"
 
+#include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXCameraModel/ORXICamera.h"
+#include "ORXHost/ORXHostFaults.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
+#include "ORXVisualization/ORXViewer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -126,6 +129,28 @@ TEST_F(ORXObjectModelerTest, WithheldInterfaceIsNotAnswered) {
   EXPECT_FALSE(Ask<ORXIMovable>(pCamera));
   pCamera->Answer(ORXIMovable::IID);
   EXPECT_TRUE(Ask<ORXIMovable>(pCamera));
+}
+
+// The viewer answers for its environment: the environment itself, with a reference and the
+// query's fault point; nothing without one; a null out-pointer is refused, not written through.
+TEST_F(ORXObjectModelerTest, ViewerAnswersItsEnvironment) {
+  ORXViewer& viewer = Scene().Viewer();
+  void* pv = nullptr;
+  ORXHostFaults::Get().StartCounting(0, true);
+  ASSERT_EQ(viewer.QueryInterface(ORXICamInfinitEnvironment::IID, &pv), S_OK);
+  EXPECT_EQ(ORXHostFaults::Get().StopCounting(), 1);
+  ASSERT_EQ(ORXHostFaults::Get().GetPoints().size(), 1u);
+  EXPECT_TRUE(ORXHostFaults::Get().GetPoints()[0].starts_with("ORXComponent::QueryInterface("));
+  ORXSp<ORXICamInfinitEnvironment> spEnvironment =
+      ORXSp<ORXICamInfinitEnvironment>::Attach(static_cast<ORXICamInfinitEnvironment*>(pv));
+  EXPECT_EQ(spEnvironment.get(), static_cast<ORXICamInfinitEnvironment*>(&Scene().Environment()));
+  EXPECT_EQ(viewer.QueryInterface(ORXICamInfinitEnvironment::IID, nullptr), E_FAIL);
+
+  viewer.SetEnvironment(nullptr);
+  pv = &viewer;
+  EXPECT_EQ(viewer.QueryInterface(ORXICamInfinitEnvironment::IID, &pv), E_NOINTERFACE);
+  EXPECT_EQ(pv, nullptr);
+  viewer.SetEnvironment(&Scene().Environment());
 }
 
 // A kept extension's answer is remembered by its object; withholding it still wins, and a deleted
