@@ -232,12 +232,15 @@ void LetGoContainer(const std::vector<ORXSp<ORXI3DGeoVisu>>& cameraVisus,
 }
 
 // The container's BuildRep over N unselected cameras: each camera's symbol in a new root, under a
-// new group. Between iterations (not timed) the host lets the group go.
+// new group. Between iterations (not timed) the host lets the group go. A first build, untimed,
+// makes each camera's symbol object, as the single-camera benchmarks do: otherwise it would be
+// spread over the iterations, which are fewer the more cameras there are.
 void BM_Container_BuildRep(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ORXHostScene scene;
   const std::vector<ORXSp<ORXI3DGeoVisu>> cameraVisus = AddCameras(scene, count);
   ORXSp<ORXI3DGeoVisu> spContainerVisu = VisuOf(&scene.Cameras());
+  LetGoContainer(cameraVisus, spContainerVisu.get(), spContainerVisu->BuildRep());
   ORXAllocationCount allocations;
   for (auto _ : state) {
     allocations.Start();
