@@ -57,10 +57,8 @@ struct ORXRepPoolLists {
   void* TakeFree(std::size_t grains) {
     void* p = *--free[grains].pTop;
     // A symbol takes several blocks of a size in a row: the one it will write a few takes later
-    // is fetched now, for writing, at both ends, since a block can straddle two cache lines.
-    char* pAhead = static_cast<char*>(free[grains].pTop[-kAhead]);
-    __builtin_prefetch(pAhead, 1);
-    __builtin_prefetch(pAhead + grains * kGrain - 1, 1);
+    // is fetched now, for writing.
+    __builtin_prefetch(free[grains].pTop[-kAhead], 1);
     handedOut += grains * kGrain;
     return p;
   }
