@@ -275,16 +275,10 @@ void ORXViewer::SetEnvironment(ORXICamInfinitEnvironment* pEnvironment) {
 }
 
 HRESULT ORXViewer::QueryInterface(const ORXIID& iid, void** ppv) {
-  // The viewer hands out its environment itself, with the query's fault point: a symbol asks at
-  // every build which camera is looked through, and a query passed on costs as much again.
   if (iid == ORXICamInfinitEnvironment::IID) {
     if (!ppv) return E_FAIL;
     *ppv = nullptr;
-    if (!_spEnvironment) return E_NOINTERFACE;
-    ORXHostFaults::QueryPoint("ORXComponent::QueryInterface", iid);
-    _spEnvironment->AddRef();
-    *ppv = _spEnvironment.get();
-    return S_OK;
+    return _spEnvironment ? _spEnvironment->QueryInterface(iid, ppv) : E_NOINTERFACE;
   }
   return ORXImplements::QueryInterface(iid, ppv);
 }
