@@ -113,6 +113,16 @@ TEST_F(OrxcamTest, FailedWriteLeavesTheOldFileOrNone) {
        },
        true, "Permission denied"},
   };
+  // The unprivileged run cannot reach the module where the checkout may lie (root's home is
+  // closed to others): it loads a copy from the test's own directory, open to all.
+  const std::filesystem::path open = PathOf("open-to-all");
+  std::filesystem::create_directory(open);
+  std::filesystem::copy_file(orxcam::DefaultModulePath(), open / "module.so");
+  for (const auto& path : {std::filesystem::path(PathOf("")), open, open / "module.so"})
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                  std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                  std::filesystem::perms::others_exec);
   for (const Failure& failure : failures)
     for (const Output& output : kOutputs)
       for (const bool old : {true, false}) {
@@ -127,6 +137,7 @@ TEST_F(OrxcamTest, FailedWriteLeavesTheOldFileOrNone) {
         orxcam::Args args = ArgsHere();
         args.scene = Write("scene.json", TwoCameraScene());
         output.set(args, file);
+        if (failure.readOnlyDirectory) args.module = (open / "module.so").string();
 
         const auto [status, message] = RunInChild(args, failure.restrict);
         ::chmod(directory.c_str(), 0755);
