@@ -22,6 +22,8 @@ constexpr const char* kCatalog = "ORXCamLensPropertyFrame";
 constexpr unsigned long kRowStyle = 0x80000;
 constexpr unsigned long kWheelStyle = 0x8A0000; // double mode, no reset button
 constexpr ORXDlgControl::Unit kFocalUnit = 45;
+// Characters of the fields: a focal length up to "999.9999 mm", a zoom down to "0.0000001".
+constexpr int kTextWidth = 12;
 // The preview viewpoint numbers the projections the other way round.
 constexpr int kViewpointConical = 1;
 constexpr int kViewpointCylindrical = 0;
@@ -33,7 +35,7 @@ ORXCamSliderSpinner* MakeWheel(ORXDialog* pParent, const char* name, double step
   if (!pWheel) return nullptr;
   pWheel->SetMinMaxStep(1e-7, 1e9, step);
   pWheel->SetPrecision(4, 0);
-  pWheel->SetVisibleTextWidth(6);
+  pWheel->SetVisibleTextWidth(kTextWidth);
   return pWheel;
 }
 

@@ -13,6 +13,8 @@ constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kSeparatorJustification = 94;
 constexpr int kLabelJustification = 90;
 constexpr unsigned long kWheelStyle = 0xA0000; // double mode, with the reset button
+// Characters of the fields: a coordinate up to "-99999.999 mm" (100 m) with its unit.
+constexpr int kTextWidth = 14;
 
 int ReadLengthSetting() {
   int value = 0;
@@ -114,7 +116,7 @@ ORXCamPositionPropertyFrame::MakeWheel(const char* name, ORXDlgControl::Unit uni
   pWheel->SetMinMaxStep(-1e9, 1e9, 0.1);
   pWheel->SetPrecision(decimals, 1);
   pWheel->SetUnit(unit);
-  pWheel->SetVisibleTextWidth(6);
+  pWheel->SetVisibleTextWidth(kTextWidth);
   return pWheel;
 }
 
