@@ -130,11 +130,12 @@ public:
   // Keeps a reference on the object while it is in the set; adding it twice keeps it once.
   void AddObject(ORXBaseUnknown* pObject);
   void RemoveObject(ORXBaseUnknown* pObject, int option = 0);
-  // The object's look changed.
+  // The object's look changed: it is redrawn.
   void UpdateObject(ORXBaseUnknown* pObject, int option = 0);
   bool Contains(ORXBaseUnknown* pObject) const;
   const std::vector<ORXSp<ORXBaseUnknown>>& GetObjects() const { return _objects; }
-  int GetUpdateCount() const { return _updates; }
+  // The objects updated, in order, by address (one may be gone since).
+  const std::vector<const void*>& GetUpdated() const { return _updated; }
   void Empty() { _objects.clear(); }
 
 protected:
@@ -142,7 +143,7 @@ protected:
 
 private:
   std::vector<ORXSp<ORXBaseUnknown>> _objects;
-  int _updates = 0;
+  std::vector<const void*> _updated;
 };
 
 class ORX_HOST_API ORXFrmEditor : public ORXImplements<ORXFrmEditor, ORXComponent> {

@@ -91,7 +91,7 @@ void ORXISO::RemoveObject(ORXBaseUnknown* pObject, int) {
   });
 }
 
-void ORXISO::UpdateObject(ORXBaseUnknown*, int) { ++_updates; }
+void ORXISO::UpdateObject(ORXBaseUnknown* pObject, int) { _updated.push_back(pObject); }
 
 bool ORXISO::Contains(ORXBaseUnknown* pObject) const {
   return pObject &&
