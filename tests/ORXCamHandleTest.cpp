@@ -283,7 +283,8 @@ TEST_F(ORXCamHandleTest, StepsComposeInTheirOrderAndTheNextDragStartsAfresh) {
   ExpectNear(pCamera->State().origin, {0, -1000, 0}, 0);
 
   const void* pDragged = static_cast<ORXBaseUnknown*>(static_cast<ORXCommand*>(pPoint));
-  EXPECT_EQ(Scene().Editor().GetISO()->GetUpdated(), std::vector<const void*>(3, pDragged));
+  EXPECT_EQ(Scene().Editor().GetISO()->GetUpdateCount(), 3);
+  EXPECT_EQ(Scene().Editor().GetISO()->GetLastUpdated(), pDragged);
 }
 
 // The eye of a mode-1 camera that looks away from its target, along +x, dragged 500 up. Outside

@@ -134,8 +134,9 @@ public:
   void UpdateObject(ORXBaseUnknown* pObject, int option = 0);
   bool Contains(ORXBaseUnknown* pObject) const;
   const std::vector<ORXSp<ORXBaseUnknown>>& GetObjects() const { return _objects; }
-  // The objects updated, in order, by address (one may be gone since).
-  const std::vector<const void*>& GetUpdated() const { return _updated; }
+  // How many updates there were, and the object of the last one, by address (it may be gone).
+  int GetUpdateCount() const { return _updates; }
+  const void* GetLastUpdated() const { return _pLastUpdated; }
   void Empty() { _objects.clear(); }
 
 protected:
@@ -143,7 +144,8 @@ protected:
 
 private:
   std::vector<ORXSp<ORXBaseUnknown>> _objects;
-  std::vector<const void*> _updated;
+  int _updates = 0;
+  const void* _pLastUpdated = nullptr;
 };
 
 class ORX_HOST_API ORXFrmEditor : public ORXImplements<ORXFrmEditor, ORXComponent> {

@@ -91,7 +91,10 @@ void ORXISO::RemoveObject(ORXBaseUnknown* pObject, int) {
   });
 }
 
-void ORXISO::UpdateObject(ORXBaseUnknown* pObject, int) { _updated.push_back(pObject); }
+void ORXISO::UpdateObject(ORXBaseUnknown* pObject, int) {
+  ++_updates;
+  _pLastUpdated = pObject;
+}
 
 bool ORXISO::Contains(ORXBaseUnknown* pObject) const {
   return pObject &&
