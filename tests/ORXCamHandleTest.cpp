@@ -289,7 +289,7 @@ TEST_F(ORXCamHandleTest, StepsComposeInTheirOrderAndTheNextDragStartsAfresh) {
 
 // The eye of a mode-1 camera that looks away from its target, along +x, dragged 500 up. Outside
 // mode 1 the camera is aimed at the point of its sight as far as its target, (1000, -1000, 0): the
-// eye moves there alone, the sight turning to that point; back in mode 1 the target is put back.
+// eye moves alone, the sight turning to that point; back in mode 1 the target is put back.
 TEST_F(ORXCamHandleTest, ModeOneEyeMovesOutsideModeOneAndTheTargetIsPutBack) {
   ORXCameraState state = LookingAlongY(1);
   state.sight = {1, 0, 0};
