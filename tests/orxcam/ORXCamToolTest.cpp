@@ -6,10 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 void OrxcamTest::SetUp() {
   const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+  // The process in the name: the same test of another build or checkout may run at the same time.
   _dir = std::filesystem::path(::testing::TempDir()) /
-         ("orxcam-" + std::string(pInfo->test_suite_name()) + "-" + pInfo->name());
+         ("orxcam-" + std::to_string(::getpid()) + "-" + pInfo->test_suite_name() + "-" +
+          pInfo->name());
   std::filesystem::remove_all(_dir);
   std::filesystem::create_directories(_dir);
   _liveComponents = ORXLiveComponentCount();
