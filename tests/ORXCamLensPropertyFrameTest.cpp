@@ -193,7 +193,7 @@ TEST_F(ORXCamLensPropertyFrameTest, BothWheelsTakeTheirLimitsDecimalsUnitAndWidt
     EXPECT_EQ(Spinner(c.wheel)->GetDecimals(), 4);
     EXPECT_FALSE(Spinner(c.wheel)->IsFixedPrecision());
     EXPECT_EQ(Spinner(c.wheel)->GetUnit(), c.unit);
-    EXPECT_EQ(Wheel(c.wheel)->GetVisibleTextWidth(), 6);
+    EXPECT_EQ(Wheel(c.wheel)->GetVisibleTextWidth(), 12) << "wide enough for \"56.456 mm\"";
   }
 }
 

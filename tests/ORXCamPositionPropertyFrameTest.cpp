@@ -139,7 +139,7 @@ TEST_F(ORXCamPositionPropertyFrameTest, EveryWheelTakesTheUnitOfTheSettingFixedD
       SCOPED_TRACE(name);
       EXPECT_EQ(Spinner(name)->GetUnit(), c.unit);
       EXPECT_TRUE(Spinner(name)->IsFixedPrecision());
-      EXPECT_EQ(Wheel(name)->GetVisibleTextWidth(), 6);
+      EXPECT_EQ(Wheel(name)->GetVisibleTextWidth(), 14) << "wide enough for \"-99999.999 mm\"";
     }
     End(pPage);
   }
