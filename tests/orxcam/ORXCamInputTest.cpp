@@ -57,6 +57,13 @@ const BadInput kBadInputs[] = {
     {"CamerasNotAList", R"({"cameras": {"name": "A"}})", "cameras: must be an array ([...])"},
     {"MissingName", R"({"cameras": [{"origin": [0, 0, 0], "target": [1, 0, 0]}]})",
      "cameras[0].name: missing"},
+    // A slip in a required key is the unknown key it is, not a missing one.
+    {"MisspeltRequiredKey",
+     R"({"cameras": [{"name": "A", "origin": [0, -1000, 0], "targte": [0, 0, 0]}]})",
+     "cameras[0].targte: unknown property (did you mean \"target\"? known here: name, origin, "
+     "target)"},
+    {"MisspeltStepField", WithSession(R"([{"step": "render", "ouptut": "a.png"}])"),
+     "session[0].ouptut: unknown property (did you mean \"output\"? known here: ", false},
     {"WrongType", OneCamera(R"(, "viewAngle": "wide")"),
      "cameras[0].viewAngle: must be a number, got \"wide\""},
     {"ShortVector", R"({"cameras": [{"name": "A", "origin": [0, 0], "target": [1, 0, 0]}]})",

@@ -1,5 +1,6 @@
 #include "ORXCamJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,23 @@ std::size_t Utf8Length(std::string_view text) {
       (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
     return 0;
   return length;
+}
+
+// Edits (insertions, deletions, substitutions, swaps of neighbours) between two keys.
+std::size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i)
+    d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j)
+    d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
 }
 } // namespace
 
@@ -121,8 +139,13 @@ const nlohmann::json* Fields::Find(const std::string& key) {
 
 const nlohmann::json& Fields::Require(const std::string& key) {
   const nlohmann::json* p = Find(key);
-  if (!p) throw InputError(PathOf(key), "missing");
-  return *p;
+  if (p) return *p;
+  // A key nobody read that is a slip of this one is the fault to report, not the missing key.
+  for (const auto& [given, value] : _value.items())
+    if (!_known.contains(given) && Distance(given, key) <= std::min<std::size_t>(2, key.size() / 2))
+      throw InputError(PathOf(given),
+                       "unknown property (did you mean \"" + key + "\"? " + KnownText() + ")");
+  throw InputError(PathOf(key), "missing");
 }
 
 bool Fields::Has(const std::string& key) { return Find(key) != nullptr; }
@@ -237,15 +260,19 @@ const nlohmann::json& Fields::Array(const std::string& key) {
   return *p;
 }
 
+std::string Fields::KnownText() const {
+  std::string known;
+  for (const std::string& k : _known)
+    known += (known.empty() ? "" : ", ") + k;
+  return "known here: " + known;
+}
+
 Fields Fields::Object(const std::string& key) { return Fields(Require(key), PathOf(key)); }
 
 void Fields::Finish() const {
   for (const auto& [key, value] : _value.items()) {
     if (_known.contains(key)) continue;
-    std::string known;
-    for (const std::string& k : _known)
-      known += (known.empty() ? "" : ", ") + k;
-    throw InputError(PathOf(key), "unknown property (known here: " + known + ")");
+    throw InputError(PathOf(key), "unknown property (" + KnownText() + ")");
   }
 }
 

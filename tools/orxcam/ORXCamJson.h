@@ -82,7 +82,10 @@ public:
 
 private:
   const nlohmann::json* Find(const std::string& key);
+  // A required field; a missing one whose key was misspelt is reported as the unknown key.
   const nlohmann::json& Require(const std::string& key);
+  // "known here: name, origin, ..." (the keys read so far).
+  std::string KnownText() const;
 
   const nlohmann::json& _value;
   std::string _path;
