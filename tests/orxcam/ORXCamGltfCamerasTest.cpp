@@ -313,9 +313,14 @@ struct BadGltf {
 const BadGltf kBadGltfs[] = {
     {"MissingFile", nullptr, "", "cannot read the glTF file: No such file or directory"},
     {"NotJson", nullptr, "\x89PNG\r\n\x1a\n binary",
-     "not a glTF 2.0 file: [json.exception.parse_error.101] parse error at line 1, column 1: "},
+     "is not a glTF file: a .gltf file is JSON text and a .glb file starts with \"glTF\", and "
+     "this one is neither (not valid JSON at line 1, column 1)"},
+    {"BrokenJson", nullptr, "{\n  \"asset\": {\"version\": \"2.0\"},\n  \"nodes\": [\n}",
+     "is not a glTF file: a .gltf file is JSON text and a .glb file starts with \"glTF\", and "
+     "this one is neither (not valid JSON at line 4, column 1)"},
     {"SceneFileNotGltf", nullptr, R"({"cameras": []})",
-     "not a glTF 2.0 file: \"asset\" object not found"},
+     "is JSON but not glTF: it has no \"asset\" object (a glTF 2.0 file has one, with "
+     "\"version\": \"2.0\")"},
     {"NotGlb", nullptr, "glTF but no binary glTF header", "not a binary glTF 2.0 file: "},
     {"GltfOne", R"([{"op": "replace", "path": "/asset/version", "value": "1.0"}])", "",
      "/asset/version: must be 2.x (glTF 2.0), got \"1.0\""},

@@ -117,6 +117,42 @@ std::string NumberText(double value) {
   return error == std::errc() ? std::string(text, end) : Describe(value);
 }
 
+std::string TextPosition(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
+  const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+  const std::size_t column = start == std::string::npos ? offset + 1 : offset - start;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string JsonSyntaxError(const std::string& text) {
+  // Accepts every value; keeps where the first syntax error lies.
+  struct Acceptor : nlohmann::json_sax<nlohmann::json> {
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t byte, const std::string&,
+                     const nlohmann::detail::exception&) override {
+      where = byte == 0 ? 0 : byte - 1;
+      failed = true;
+      return false;
+    }
+    std::size_t where = 0;
+    bool failed = false;
+  } acceptor;
+  nlohmann::json::sax_parse(text, &acceptor);
+  return acceptor.failed ? TextPosition(text, acceptor.where) : std::string();
+}
+
 std::string Index(const std::string& path, std::size_t i) {
   return path + "[" + std::to_string(i) + "]";
 }

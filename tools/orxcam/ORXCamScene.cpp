@@ -232,15 +232,6 @@ private:
   std::optional<std::string> _tooDeep;
 };
 
-// Line and column of a byte offset, for messages about the text itself.
-std::string Position(const std::string& text, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  const std::size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
-  const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-  const std::size_t column = start == std::string::npos ? offset + 1 : offset - start;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 } // namespace
 
 const char* DefaultSceneText() { return kDefaultScene; }
@@ -310,7 +301,7 @@ SceneDesc ParseSceneText(const std::string& text) {
     std::string why = e.what();
     if (const std::size_t colon = why.find(": "); colon != std::string::npos)
       why = why.substr(colon + 2);
-    throw InputError("", "not valid JSON at " + Position(text, e.byte == 0 ? 0 : e.byte - 1) +
+    throw InputError("", "not valid JSON at " + TextPosition(text, e.byte == 0 ? 0 : e.byte - 1) +
                              ": " + why);
   } catch (const nlohmann::json::out_of_range& e) {
     // A number too large for a double ("1e400"): find it to say where.
@@ -320,7 +311,7 @@ SceneDesc ParseSceneText(const std::string& text) {
     if (quote != std::string::npos) {
       const std::string number = why.substr(quote + 1, why.rfind('\'') - quote - 1);
       if (const std::size_t at = text.find(number); at != std::string::npos)
-        where = " at " + Position(text, at);
+        where = " at " + TextPosition(text, at);
       throw InputError("",
                        "number " + number + where + " is out of range (numbers must be finite)");
     }
