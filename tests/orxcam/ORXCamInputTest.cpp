@@ -135,6 +135,10 @@ const BadInput kBadInputs[] = {
      "session[0].output: must be a file name inside the output directory (relative, without "
      "\"..\"), got \"../x.json\"",
      false},
+    {"StepPictureAsJpeg", WithSession(R"([{"step": "render", "output": "a.jpg"}])"),
+     "session[0].output: \"a.jpg\": orxcam writes a PNG picture there, so the name must end in "
+     ".png",
+     false},
     {"AbsoluteOutput", WithSession(R"([{"step": "export", "output": "/tmp/x.gltf"}])"),
      "session[0].output: must be a file name inside the output directory", false},
     // Refused before anything recursive (building, copying or printing the value) touches it.
@@ -251,18 +255,52 @@ TEST_F(OrxcamTest, OutputThatCannotBeWrittenFailsTheRun) {
     std::string expected;
   };
   const Case cases[] = {
-      {"Picture", [](orxcam::Args& a, const std::string& p) { a.output = p; },
+      {"Picture", [](orxcam::Args& a, const std::string& p) { a.output = p + ".png"; },
        "orxcam: cannot make the directory " + PathOf("file")},
-      {"Dump", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p; },
+      {"Dump", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p + ".json"; },
        "orxcam: cannot make the directory " + PathOf("file")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     orxcam::Args args = ArgsHere();
-    c.set(args, PathOf("file") + "/out.png");
+    c.set(args, PathOf("file") + "/out");
     EXPECT_EQ(Run(args), 1);
     EXPECT_EQ(err.rfind(c.expected, 0), 0u) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  }
+}
+
+// An output is written in the form its extension names, or refused before anything is written: a
+// PNG picture never lands under "x.jpg".
+TEST_F(OrxcamTest, OutputWhoseExtensionDoesNotSayWhatIsWrittenIsRefused) {
+  struct Case {
+    const char* name;
+    void (*set)(orxcam::Args&, const std::string&);
+    const char* file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"PictureAsJpeg", [](orxcam::Args& a, const std::string& p) { a.output = p; }, "x.jpg",
+       "--output: \"%\": orxcam writes a PNG picture there, so the name must end in .png"},
+      {"PictureWithoutExtension", [](orxcam::Args& a, const std::string& p) { a.output = p; },
+       "picture", "--output: \"%\": orxcam writes a PNG picture there"},
+      {"DumpAsText", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p; }, "reps.txt",
+       "--dump-reps: \"%\": orxcam writes JSON there, so the name must end in .json"},
+      {"ExportAsGlb", [](orxcam::Args& a, const std::string& p) { a.exportGltf = p; }, "c.glb",
+       "--export: \"%\": orxcam writes glTF there, so the name must end in .gltf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    const std::string file = PathOf(c.file);
+    c.set(args, file);
+    EXPECT_EQ(Run(args), 1);
+    std::string expected = "orxcam: " + c.message;
+    expected.replace(expected.find('%'), 1, file);
+    EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(args.output)) << "nothing written";
   }
 }
 

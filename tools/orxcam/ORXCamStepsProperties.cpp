@@ -106,7 +106,7 @@ std::string PagePicture(const std::string& output, const std::string& page) {
 void Properties(Session& session, Fields& step) {
   const std::string name = step.String("camera");
   ORXHostCamera& camera = session.Camera(name, step.PathOf("camera"));
-  const std::string output = session.OutputPath(step);
+  const std::string output = session.OutputPath(step, ".png");
   step.Finish();
   if (session.properties.IsOpen())
     throw InputError(step.Path(), "the property dialog is open already (ok, apply or cancel it)");

@@ -14,6 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include <map>
+#include <tuple>
 
 namespace orxcam {
 
@@ -200,11 +201,16 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::filesystem::path> inputs;
     if (args.scene) inputs.emplace_back(*args.scene);
     ImportCameras(args, desc, inputs, out);
-    for (const auto& [option, pPath] : {std::pair{"--output", &args.output},
-                                        {"--dump-reps", &args.dumpReps},
-                                        {"--export", &args.exportGltf}})
+    for (const auto& [option, pPath, extension] :
+         {std::tuple{"--output", &args.output, ".png"},
+          std::tuple{"--dump-reps", &args.dumpReps, ".json"},
+          std::tuple{"--export", &args.exportGltf, ".gltf"}}) {
+      if (pPath->empty()) continue;
       if (const std::string why = OverwritesInput(*pPath, inputs); !why.empty())
         throw Error(std::string(option).append(": ").append(why));
+      if (const std::string why = WrongExtension(*pPath, extension); !why.empty())
+        throw Error(std::string(option).append(": ").append(why));
+    }
     ORXHostRecorder::Get().Clear();
     ModuleLoad module(args.module);
     out << "orxcam: " << Printable(module.Message()) << '\n';
