@@ -9,7 +9,11 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cmath>
+#include <sstream>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -66,6 +70,73 @@ TEST_F(OrxcamTest, DefaultSessionDragPicture) {
   ASSERT_EQ(Run(args), 0) << err;
   EXPECT_TRUE(ORXMatchesReference(PathOf("session-drag-cam1-target.png"),
                                   "orxcam-drag-cam1-target.png", kPictureTolerance));
+}
+
+// A PNG read whole: its pixels as red, green, blue (0 to 255), for checks of where things lie.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::array<int, 3>> pixels;
+  explicit Image(const std::string& path) {
+    cairo_surface_t* pSurface = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(pSurface) == CAIRO_STATUS_SUCCESS) {
+      width = cairo_image_surface_get_width(pSurface);
+      height = cairo_image_surface_get_height(pSurface);
+      for (int y = 0; y < height; ++y) {
+        const unsigned char* row =
+            cairo_image_surface_get_data(pSurface) + y * cairo_image_surface_get_stride(pSurface);
+        for (int x = 0; x < width; ++x)
+          pixels.push_back({row[4 * x + 2], row[4 * x + 1], row[4 * x]}); // B, G, R, A
+      }
+    }
+    cairo_surface_destroy(pSurface);
+  }
+  // Pixels of about that colour within the rectangle (clipped to the picture).
+  long Count(const std::array<int, 3>& colour, int x0, int y0, int x1, int y1,
+             int tolerance = 40) const {
+    long n = 0;
+    for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+        const std::array<int, 3>& p = pixels[static_cast<std::size_t>(y * width + x)];
+        n += std::abs(p[0] - colour[0]) <= tolerance && std::abs(p[1] - colour[1]) <= tolerance &&
+             std::abs(p[2] - colour[2]) <= tolerance;
+      }
+    return n;
+  }
+};
+
+constexpr std::array<int, 3> kHandleMagenta{255, 0, 217};
+
+// The summary says where each camera's eye and target fall on the main viewer: the handles a drag
+// grabs stand at those pixels in the picture, so a drag path can start there.
+TEST_F(OrxcamTest, SummaryGivesThePixelsOfEachEyeAndTarget) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("plain.json", TwoCameraScene());
+  ASSERT_EQ(Run(args), 0) << err;
+  const std::string prefix =
+      "orxcam: the cameras on the main viewer, in pixels (x right, y down): Cam1 eye (";
+  const std::size_t at = out.find(prefix);
+  ASSERT_NE(at, std::string::npos) << out;
+  std::istringstream in(out.substr(at + prefix.size()));
+  int ex = 0, ey = 0, tx = 0, ty = 0;
+  std::string word;
+  char c = 0;
+  in >> ex >> c >> ey >> c >> word >> c >> tx >> c >> ty;
+  ASSERT_EQ(word, "target") << out;
+  EXPECT_NE(out.find("; Cam2 eye ("), std::string::npos) << out;
+
+  // A drag of one pixel shows Cam1's handles where the summary said.
+  args.scene = Write("drag.json", WithSession(R"([{"step": "drag", "camera": "Cam1",
+      "handle": "target", "path": [[)" + std::to_string(tx) +
+                                              ", " + std::to_string(ty) + "], [" +
+                                              std::to_string(tx) + ", " + std::to_string(ty + 1) +
+                                              R"(]]}, {"step": "render", "output": "d.png",
+      "labels": false}])"));
+  ASSERT_EQ(Run(args), 0) << err;
+  const Image image(PathOf("d.png"));
+  for (const auto& [name, x, y] : {std::tuple{"eye", ex, ey}, std::tuple{"target", tx, ty + 1}}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(image.Count(kHandleMagenta, x - 3, y - 3, x + 4, y + 4), 10) << x << ", " << y;
+  }
 }
 
 // Pixels of the picture in the product's grey; -1 when it cannot be read.

@@ -13,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -48,12 +49,14 @@ private:
   std::string _message;
 };
 
-// Names joined by commas, the first kListed of them: a summary line stays short at any size.
+// Names joined by commas (or the separator given, for entries that hold commas), the first
+// kListed of them: a summary line stays short at any size.
 class NameList {
 public:
   static constexpr std::size_t kListed = 10;
+  explicit NameList(const char* separator = ", ") : _separator(separator) {}
   void Add(const std::string& name) {
-    if (++_count <= kListed) _text.append(_text.empty() ? "" : ", ").append(name);
+    if (++_count <= kListed) _text.append(_text.empty() ? "" : _separator).append(name);
   }
   std::size_t Count() const { return _count; }
   bool Empty() const { return _count == 0; }
@@ -64,6 +67,7 @@ public:
   }
 
 private:
+  const char* _separator;
   std::size_t _count = 0;
   std::string _text;
 };
@@ -97,6 +101,30 @@ std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
   for (const auto& [kind, n] : counts)
     kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + kind;
   return std::to_string(owners.Count()) + " camera symbols (" + owners.Text() + "); " + kinds;
+}
+
+// Where each camera's eye and target fall on the main viewer, in the pixels a drag step's path
+// takes (x to the right, y down, from the top left corner); the first kListed cameras.
+std::string DescribePixels(ORXHostScene& scene) {
+  ORXViewer& viewer = scene.Viewer();
+  const ORX3DViewpoint& viewpoint = viewer.GetMain3DViewpoint();
+  float width = 0, height = 0;
+  viewer.GetGraphicSize(width, height);
+  auto pixel = [&](const ORXMathPoint& p) -> std::string {
+    ORXMathPoint2Df at;
+    if (!viewpoint.ProjectPoint(ORXMathPointf(p), at, width, height, viewer.GetMMInSupportUnit(),
+                                viewer.GetSupport().GetRatioWH()) ||
+        !std::isfinite(at.x) || !std::isfinite(at.y))
+      return "behind the view";
+    const std::string text = "(" + Format(std::round(at.x)) + ", " + Format(std::round(at.y)) + ")";
+    return at.x < 0 || at.y < 0 || at.x > width || at.y > height ? text + " outside the picture"
+                                                                 : text;
+  };
+  NameList cameras("; ");
+  for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+    cameras.Add(spCamera->GetObjectName() + " eye " + pixel(spCamera->State().origin) + " target " +
+                pixel(spCamera->State().target));
+  return cameras.Text();
 }
 
 // The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
@@ -222,6 +250,9 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     // Property pages show their preview as the main viewer is drawn.
     const ViewerPainterScope painter(scene);
     out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
+    if (!desc.cameras.empty())
+      out << "orxcam: the cameras on the main viewer, in pixels (x right, y down): "
+          << Printable(DescribePixels(scene)) << '\n';
     ORXRep* pRep = scene.ShowCameras();
     progress.End();
     if (!pRep) throw Error("the module gave no representation for the cameras container");
