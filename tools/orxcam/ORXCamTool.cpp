@@ -128,9 +128,10 @@ std::string DescribePixels(ORXHostScene& scene) {
 }
 
 // The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
-// command line gives, added to the scene; the files join the run's inputs.
-void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesystem::path>& inputs,
-                   std::ostream& out) {
+// command line gives, added to the scene; the files join the run's inputs. Gives the scene's name
+// as pictures and dumps show it: the scene's, and the files whose cameras it holds too.
+std::string ImportCameras(const Args& args, const std::string& title, SceneDesc& desc,
+                          std::vector<std::filesystem::path>& inputs, std::ostream& out) {
   std::vector<std::string> files;
   if (!desc.importGltf.empty()) {
     const std::filesystem::path named(desc.importGltf);
@@ -151,6 +152,13 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
     desc.cameras.insert(desc.cameras.end(), cameras.begin(), cameras.end());
     inputs.emplace_back(file);
   }
+  std::string shown = title;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    shown.append(i == 0                  ? " with the cameras of "
+                 : i + 1 == files.size() ? " and "
+                                         : ", ")
+        .append(std::filesystem::path(files[i]).filename().string());
+  return shown;
 }
 
 // What the module reported to the host during the run.
@@ -200,6 +208,9 @@ void Configure(CLI::App& app, Args& args) {
   app.add_flag_callback(
       "--no-labels", [&args] { args.labels = false; },
       "Draw the scene only: no camera names, caption or legend");
+  app.add_flag("-q,--quiet", args.quiet,
+               "Print nothing on stdout (what was built, written and done); warnings and errors "
+               "still go to stderr");
   app.add_flag("--print-default-scene", args.printDefaultScene,
                "Print the embedded default scene (a complete scene file, with its session) "
                "and exit");
@@ -211,7 +222,10 @@ void Configure(CLI::App& app, Args& args) {
              "reason); other codes for command-line errors.");
 }
 
-int Run(const Args& args, std::ostream& out, std::ostream& err) {
+int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
+  // Quiet: the reports go to a stream without a buffer, which drops them.
+  std::ostream dropped(nullptr);
+  std::ostream& out = args.quiet && !args.printDefaultScene ? dropped : stdOut;
   const std::string title = args.scene ? *args.scene : "default scene";
   try {
     if (args.printDefaultScene) {
@@ -228,7 +242,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     CheckStepKinds(desc.session);
     std::vector<std::filesystem::path> inputs;
     if (args.scene) inputs.emplace_back(*args.scene);
-    ImportCameras(args, desc, inputs, out);
+    const std::string shown = ImportCameras(args, title, desc, inputs, out);
     for (const auto& [option, pPath, extension] :
          {std::tuple{"--output", &args.output, ".png"},
           std::tuple{"--dump-reps", &args.dumpReps, ".json"},
@@ -249,7 +263,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     BuildScene(scene, desc);
     // Property pages show their preview as the main viewer is drawn.
     const ViewerPainterScope painter(scene);
-    out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
+    out << "orxcam: scene " << Printable(shown) << ": " << Printable(Describe(desc)) << '\n';
     if (!desc.cameras.empty())
       out << "orxcam: the cameras on the main viewer, in pixels (x right, y down): "
           << Printable(DescribePixels(scene)) << '\n';
@@ -269,24 +283,24 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
       if (!pPath->empty()) MakeParentDirectory(*pPath);
     }
     progress.Phase("drawing the picture");
-    WritePicture(scene, args.output, {title, args.labels, std::nullopt});
+    WritePicture(scene, args.output, {shown, args.labels, std::nullopt});
     progress.End();
     out << "orxcam: wrote the picture of the main viewer to " << Printable(args.output) << '\n';
     if (!args.dumpReps.empty()) {
       progress.Phase("writing the representation tree", symbols, "symbols");
-      WriteRepDump(scene, args.dumpReps, title, std::nullopt, &progress);
+      WriteRepDump(scene, args.dumpReps, shown, std::nullopt, &progress);
       progress.End();
       out << "orxcam: wrote the representation tree to " << Printable(args.dumpReps) << '\n';
     }
     if (!args.exportGltf.empty()) {
       progress.Phase("writing glTF", symbols, "symbols");
-      WriteGltf(scene, args.exportGltf, title, std::nullopt, &progress);
+      WriteGltf(scene, args.exportGltf, shown, std::nullopt, &progress);
       progress.End();
       out << "orxcam: wrote the line geometry and the cameras as glTF to "
           << Printable(args.exportGltf) << '\n';
     }
 
-    Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
+    Session session{scene,       shown, std::filesystem::path(args.output).parent_path(),
                     args.labels, out,   {},
                     {},          {},    inputs,
                     {},          {},    {}};
