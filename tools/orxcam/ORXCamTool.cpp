@@ -218,7 +218,9 @@ void Configure(CLI::App& app, Args& args) {
   for (const auto& [name, handler] : Steps())
     steps += (steps.empty() ? "" : ", ") + name;
   app.footer("Session steps (the \"session\" list of a scene file): " + steps +
-             ".\nExit status: 0 done; 1 failed run (one line on stderr names the input and the "
+             ".\nEach step with its fields: docs/scene-format.md, section \"Sessions\"; the "
+             "scene file's own fields are in the same file.\nExit status: 0 done; 1 failed run "
+             "(one line on stderr names the input and the "
              "reason); other codes for command-line errors.");
 }
 
