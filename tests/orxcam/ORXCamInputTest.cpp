@@ -103,7 +103,7 @@ const BadInput kBadInputs[] = {
     {"TwoActiveCameras",
      R"({"cameras": [{"name": "A", "origin": [0, -1, 0], "target": [0, 0, 0], "active": true},
                      {"name": "B", "origin": [0, -2, 0], "target": [0, 0, 0], "active": true}]})",
-     "cameras[1].active: only one camera can be looked through, and A is"},
+     "cameras[1].active: only one camera can be active, and A is"},
     {"ViewerTooSmall", R"({"viewer": {"width": 0}})",
      "viewer.width: must be a whole number of pixels from 16 to 8192, got 0"},
     {"ViewerFractionalSize", R"({"viewer": {"height": 600.5}})",

@@ -250,7 +250,7 @@ TEST_F(OrxcamTest, CommandLine) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "");
   EXPECT_TRUE(std::filesystem::exists(quiet.output));
-  EXPECT_TRUE(std::filesystem::exists(PathOf("session-through-cam1.png")));
+  EXPECT_TRUE(std::filesystem::exists(PathOf("session-synchronised-cam1.png")));
 }
 
 } // namespace

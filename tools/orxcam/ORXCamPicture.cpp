@@ -193,7 +193,7 @@ void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene,
     std::string text = spCamera->GetObjectName();
     text += state.projection == 0 ? ", perspective" : ", parallel";
     if (IsLookedThrough(viewer, spCamera.get()))
-      text += ", looked through: no symbol";
+      text += ", active: no symbol";
     else if (spCamera->GetShow() == ORXNoShowAttr)
       text += ", hidden";
     else if (state.selectState != 0)

@@ -67,7 +67,7 @@ const char* const kDefaultScene = R"({
     {"step": "command", "name": "ORXCamToggleLockedCmd"},
     {"step": "tree"},
     {"step": "menu", "camera": "Cam1"},
-    {"step": "render", "output": "session-cam3-looked-through-cam2-hidden.png"},
+    {"step": "render", "output": "session-cam3-active-cam2-hidden.png"},
     {"step": "drag", "camera": "Cam1", "handle": "target",
      "path": [[370, 307], [385, 296], [400, 285], [415, 275], [430, 266]]},
     {"step": "render", "output": "session-drag-cam1-target.png"},
@@ -88,7 +88,7 @@ const char* const kDefaultScene = R"({
     {"step": "window-close", "camera": "Cam3"},
     {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
     {"step": "edit", "camera": "Cam1"},
-    {"step": "render", "output": "session-through-cam1.png"},
+    {"step": "render", "output": "session-synchronised-cam1.png"},
     {"step": "wheel", "output": "session-wheel-value-0.png"},
     {"step": "wheel", "output": "session-wheel-after-drag.png", "path": [63, 73, 83, 93]},
     {"step": "properties", "camera": "Cam1", "output": "session-properties-cam1.png"},
@@ -262,8 +262,7 @@ SceneDesc ParseScene(const nlohmann::json& value) {
     if (!names.insert(c.name).second)
       throw InputError(path + ".name", "another camera is already named \"" + c.name + "\"");
     if (c.active && !active.empty())
-      throw InputError(path + ".active",
-                       "only one camera can be looked through, and " + active + " is");
+      throw InputError(path + ".active", "only one camera can be active, and " + active + " is");
     if (c.active) active = c.name;
     for (const auto& [field, point] :
          {std::pair{"origin", c.origin}, std::pair{"target", c.target}})

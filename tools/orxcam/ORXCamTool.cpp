@@ -82,7 +82,7 @@ std::string Describe(const SceneDesc& desc) {
   std::string text = std::to_string(desc.boxes.size()) + " boxes, " +
                      std::to_string(desc.cameras.size()) +
                      " cameras (selected: " + (selected.Empty() ? "none" : selected.Text()) +
-                     "; looked through: " + (active.empty() ? "none" : active) + "), main viewer " +
+                     "; active: " + (active.empty() ? "none" : active) + "), main viewer " +
                      std::to_string(desc.width) + "x" + std::to_string(desc.height);
   if (!desc.viewpoint) text += " framing the whole scene";
   return text;
