@@ -114,6 +114,53 @@ struct Image {
 
 constexpr std::array<int, 3> kHandleMagenta{255, 0, 217};
 
+// Groups of touching pixels (8 neighbours) of about that colour within the rectangle, of at least
+// minimum pixels each.
+int Components(const Image& image, const std::array<int, 3>& colour, int x0, int y0, int x1, int y1,
+               long minimum = 4) {
+  const int w = x1 - x0, h = y1 - y0;
+  std::vector<int> label(static_cast<std::size_t>(w * h), 0);
+  auto inside = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h &&
+           image.Count(colour, x0 + x, y0 + y, x0 + x + 1, y0 + y + 1, 60) == 1;
+  };
+  int groups = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (label[static_cast<std::size_t>(y * w + x)] || !inside(x, y)) continue;
+      long size = 0;
+      std::vector<std::pair<int, int>> stack{{x, y}};
+      label[static_cast<std::size_t>(y * w + x)] = -1;
+      while (!stack.empty()) {
+        const auto [cx, cy] = stack.back();
+        stack.pop_back();
+        ++size;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = cx + dx, ny = cy + dy;
+            if (!inside(nx, ny) || label[static_cast<std::size_t>(ny * w + nx)]) continue;
+            label[static_cast<std::size_t>(ny * w + nx)] = -1;
+            stack.push_back({nx, ny});
+          }
+      }
+      groups += size >= minimum;
+    }
+  return groups;
+}
+
+// At 1x a handle's square, stem and cross stand apart: the default session's drag picture shows
+// Cam1's eye handle as three groups of magenta pixels, and its target's square and cross apart
+// (the stem there points almost at the viewer, a few pixels long).
+TEST_F(OrxcamTest, HandlesSubHandlesStandApart) {
+  orxcam::Args args = ArgsHere();
+  args.labels = false;
+  ASSERT_EQ(Run(args), 0) << err;
+  const Image image(PathOf("session-drag-cam1-target.png"));
+  // Where Cam1's eye is, and where the drag's last pixel took its target.
+  EXPECT_EQ(Components(image, kHandleMagenta, 140 - 30, 394 - 30, 140 + 30, 394 + 30), 3);
+  EXPECT_GE(Components(image, kHandleMagenta, 430 - 30, 266 - 30, 430 + 30, 266 + 30), 2);
+}
+
 // The summary says where each camera's eye and target fall on the main viewer: the handles a drag
 // grabs stand at those pixels in the picture, so a drag path can start there.
 TEST_F(OrxcamTest, SummaryGivesThePixelsOfEachEyeAndTarget) {

@@ -143,14 +143,32 @@ private:
 
 // Half the width of a marker symbol, in pixels.
 constexpr double kSymbolHalfWidth = 4.5;
+// A handle's sub-handles (square, stem, cross) meet at a point and share one colour: drawn as they
+// come they merge into one spot. Each is drawn on a ring of the background, the stem first and at
+// most this thick, the square and the cross larger, so that the three stand apart.
+constexpr double kHandleHalfWidth = 4;
+constexpr double kHandleStemWidth = 3;
+constexpr double kHandleCrossWidth = 2;
+constexpr double kHandleRing = 1.5;
 
-// Draws the primitives; true when some of them fell inside the picture.
-bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitive>& primitives) {
+// Draws the primitives; true when some of them fell inside the picture. Handles: see above.
+bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitive>& primitives,
+          bool handles = false) {
   bool inside = false;
   auto seen = [&](const Pixel& p) {
     inside = inside || (p.x >= 0 && p.y >= 0 && p.x <= canvas.Width() && p.y <= canvas.Height());
   };
-  for (const Primitive& p : primitives) {
+  std::vector<const Primitive*> order;
+  for (const Primitive& p : primitives)
+    order.push_back(&p);
+  if (handles)
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Primitive* p) { return p->kind == Primitive::Kind::Polyline; });
+  const double half = handles ? kHandleHalfWidth : kSymbolHalfWidth;
+  const double ring = handles ? kHandleRing : 0;
+  for (const Primitive* pPrimitive : order) {
+    const Primitive& p = *pPrimitive;
+    const double width = handles ? std::min<double>(p.width, kHandleStemWidth) : p.width;
     if (p.kind == Primitive::Kind::Marker) {
       if (projector.IsCut(p.points.front())) continue;
       if (auto pixel = projector.Point(p.points.front())) {
@@ -162,10 +180,14 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
     if (p.kind == Primitive::Kind::Square || p.kind == Primitive::Kind::Cross) {
       for (const ORXMathPointf& point : p.points)
         if (auto pixel = projector.IsCut(point) ? std::nullopt : projector.Point(point)) {
-          if (p.kind == Primitive::Kind::Square)
-            canvas.Square(*pixel, p.colour, kSymbolHalfWidth, p.width, p.filled);
-          else
-            canvas.Cross(*pixel, p.colour, kSymbolHalfWidth, p.width);
+          if (p.kind == Primitive::Kind::Square) {
+            if (ring > 0) canvas.Square(*pixel, kBackground, half, p.width + 2 * ring, true);
+            canvas.Square(*pixel, p.colour, half, p.width, p.filled);
+          } else {
+            const double cross = handles ? kHandleCrossWidth : p.width;
+            if (ring > 0) canvas.Cross(*pixel, kBackground, half + ring, cross + 2 * ring);
+            canvas.Cross(*pixel, p.colour, half, cross);
+          }
           seen(*pixel);
         }
       continue;
@@ -174,7 +196,8 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
     const std::size_t segments = p.closed && n > 2 ? n : n - 1;
     for (std::size_t i = 0; n >= 2 && i < segments; ++i)
       if (auto s = projector.Segment(p.points[i], p.points[(i + 1) % n])) {
-        canvas.Line(s->first, s->second, p.colour, p.width);
+        if (ring > 0) canvas.Line(s->first, s->second, kBackground, width + 2 * ring);
+        canvas.Line(s->first, s->second, p.colour, width);
         seen(s->first);
         seen(s->second);
       }
@@ -327,7 +350,7 @@ void Render(Canvas& canvas, ORXHostScene& scene, const PictureOptions& options) 
   Draw(canvas, projector, product);
   for (const std::vector<Primitive>& r : reps)
     Draw(canvas, projector, r);
-  const bool handlesShown = Draw(canvas, projector, handles);
+  const bool handlesShown = Draw(canvas, projector, handles, true);
   const bool compassShown = Draw(canvas, projector, compass);
   if (options.labels) {
     if (mainScene) DrawLabels(canvas, projector, scene, viewer);
