@@ -148,6 +148,22 @@ int Components(const Image& image, const std::array<int, 3>& colour, int x0, int
   return groups;
 }
 
+// Caption and legend stand on opaque panels: in Cam3's window, whose image frame runs along the
+// picture's left side and whose triangle reaches the bottom, no camera line shows under the
+// caption's text or the legend's (right of the legend's colour samples).
+TEST_F(OrxcamTest, CaptionAndLegendStandClearOfTheScene) {
+  ASSERT_EQ(Run(ArgsHere()), 0) << err;
+  constexpr std::array<int, 3> kCameraBlue{31, 95, 191};
+  for (const char* name : {"session-window-cam3.png", "session-window-cam3-navigated.png"}) {
+    SCOPED_TRACE(name);
+    const Image image(PathOf(name));
+    ASSERT_EQ(image.height, 500);
+    EXPECT_EQ(image.Count(kCameraBlue, 8, 6, 300, 46), 0) << "under the caption";
+    EXPECT_EQ(image.Count(kCameraBlue, 34, 500 - 54, 600, 500 - 8), 0) << "under the legend";
+    EXPECT_GT(image.Count(kCameraBlue, 0, 60, 800, 420), 200) << "the frame itself is drawn";
+  }
+}
+
 // At 1x a handle's square, stem and cross stand apart: the default session's drag picture shows
 // Cam1's eye handle as three groups of magenta pixels, and its target's square and cross apart
 // (the stem there points almost at the viewer, a few pixels long).

@@ -260,43 +260,76 @@ struct Legend {
   bool compass = false;
 };
 
-void DrawCaption(Canvas& canvas, ORXViewer& viewer, const PictureOptions& options,
-                 const Legend& legend) {
+// A rectangle of the picture, in pixels.
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+constexpr Colour kPanelBorder{214, 214, 208, 255};
+
+// An opaque panel with a thin border: what is written on it never stands over the scene's lines.
+void Panel(Canvas& canvas, const Box& box) {
+  canvas.FillRectangle({box.x0, box.y0}, box.x1 - box.x0, box.y1 - box.y0, kBackground);
+  const Pixel corners[4] = {{box.x0, box.y0}, {box.x1, box.y0}, {box.x1, box.y1}, {box.x0, box.y1}};
+  for (int i = 0; i < 4; ++i)
+    canvas.Line(corners[i], corners[(i + 1) % 4], kPanelBorder, 1);
+}
+
+// The caption (title and view) in the top left corner and the legend in the bottom left one, each
+// on its panel; gives the panels, which the camera names keep clear of.
+std::vector<Box> DrawCaption(Canvas& canvas, ORXViewer& viewer, const PictureOptions& options,
+                             const Legend& legend) {
   const ORX3DViewpoint& vp = viewer.GetMain3DViewpoint();
   char view[200];
   std::snprintf(view, sizeof view, "%s %dx%d, %s viewpoint, half angle %g\xC2\xB0",
                 options.viewerName.c_str(), canvas.Width(), canvas.Height(),
                 vp.GetProjectionType() == ORX3DViewpoint::CONIC ? "perspective" : "parallel",
                 static_cast<double>(vp.GetAngle()));
+  std::vector<Box> panels;
+  const double captionWidth =
+      std::max(canvas.TextWidth(options.title, 14, true), canvas.TextWidth(view, 11));
+  panels.push_back({4, 4, std::min(canvas.Width() - 4.0, 12 + captionWidth + 8), 48});
+  Panel(canvas, panels.back());
   canvas.Text({12, 22}, options.title, kText, 14, true);
   canvas.Text({12, 40}, view, kMutedText, 11);
 
+  // Each line of the legend: its sample (none, a bar, the compass's three colours) and its text.
+  enum class Sample { None, Bar, Compass };
+  struct Line {
+    Sample sample;
+    Colour colour;
+    const char* text;
+  };
+  std::vector<Line> lines;
+  if (legend.handles)
+    lines.push_back({Sample::Bar, kHandleColour,
+                     "handles at the eye and target: square moves the point, stem slides it along "
+                     "the sight, cross turns it"});
+  if (legend.compass) lines.push_back({Sample::Compass, {}, "compass: X red, Y green, Z blue"});
+  lines.push_back({Sample::Bar, kProductColour, "product: boxes in wireframe"});
+  lines.push_back({Sample::Bar, kCameraColour, "cameras, as the module draws them:"});
+  lines.push_back({Sample::None,
+                   {},
+                   "selected: eye, image frame, corner brackets, triangle, rays (perspective "
+                   "only); others: constant-size pyramid"});
   const double x = 12;
-  double y = canvas.Height() - 46.0 - 16.0 * (legend.handles + legend.compass);
-  if (legend.handles) {
-    canvas.FillRectangle({x, y - 8}, 18, 2, kHandleColour);
-    canvas.Text({x + 26, y - 3},
-                "handles at the eye and target: square moves the point, stem slides it along the "
-                "sight, cross turns it",
-                kMutedText, 11);
+  double y = canvas.Height() - 46.0 - 16.0 * (lines.size() - 3);
+  double width = 0;
+  for (const Line& line : lines)
+    width = std::max(width, canvas.TextWidth(line.text, 11));
+  panels.push_back(
+      {4, y - 16, std::min(canvas.Width() - 4.0, x + 26 + width + 8), canvas.Height() - 4.0});
+  Panel(canvas, panels.back());
+  for (const Line& line : lines) {
+    if (line.sample == Sample::Bar) canvas.FillRectangle({x, y - 8}, 18, 2, line.colour);
+    if (line.sample == Sample::Compass)
+      for (int i = 0; i < 3; ++i)
+        canvas.FillRectangle({x + 6.0 * i, y - 8}, 6, 2, kCompassColours[i]);
+    canvas.Text({x + 26, y - 3}, line.text, kMutedText, 11);
     y += 16;
   }
-  if (legend.compass) {
-    for (int i = 0; i < 3; ++i)
-      canvas.FillRectangle({x + 6.0 * i, y - 8}, 6, 2, kCompassColours[i]);
-    canvas.Text({x + 26, y - 3}, "compass: X red, Y green, Z blue", kMutedText, 11);
-    y += 16;
-  }
-  canvas.FillRectangle({x, y - 8}, 18, 2, kProductColour);
-  canvas.Text({x + 26, y - 3}, "product: boxes in wireframe", kMutedText, 11);
-  y += 16;
-  canvas.FillRectangle({x, y - 8}, 18, 2, kCameraColour);
-  canvas.Text({x + 26, y - 3}, "cameras, as the module draws them:", kMutedText, 11);
-  y += 16;
-  canvas.Text({x + 26, y - 3},
-              "selected: eye, image frame, corner brackets, triangle, rays (perspective only); "
-              "others: constant-size pyramid",
-              kMutedText, 11);
+  return panels;
 }
 
 // Whether the viewpoint shows the document's product through a path attached to it (as a
