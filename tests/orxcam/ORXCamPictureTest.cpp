@@ -164,6 +164,29 @@ TEST_F(OrxcamTest, CaptionAndLegendStandClearOfTheScene) {
   }
 }
 
+// Each selected camera's image frame carries its name in the symbol's blue: with all three
+// cameras selected, the picture with names has blue text that the one without has not, near the
+// frames' top corners (the eye labels are black).
+TEST_F(OrxcamTest, SelectedFramesCarryTheirCamerasNames) {
+  constexpr std::array<int, 3> kCameraBlue{31, 95, 191};
+  const std::string scene = Write("all.json", WithSession(R"([
+    {"step": "select", "cameras": ["Cam1", "Cam2"]},
+    {"step": "render", "output": "named.png"},
+    {"step": "render", "output": "bare.png", "labels": false}])"));
+  orxcam::Args args = ArgsHere();
+  args.scene = scene;
+  ASSERT_EQ(Run(args), 0) << err;
+  const Image named(PathOf("named.png")), bare(PathOf("bare.png"));
+  ASSERT_EQ(named.pixels.size(), bare.pixels.size());
+  long text = 0;
+  for (int y = 60; y < named.height - 80; ++y)
+    for (int x = 0; x < named.width; ++x)
+      text += named.Count(kCameraBlue, x, y, x + 1, y + 1, 50) == 1 &&
+              bare.Count(kCameraBlue, x, y, x + 1, y + 1, 120) == 0;
+  // Two names of four letters in 12-pixel bold: some 60 pixels each.
+  EXPECT_GT(text, 2 * 40);
+}
+
 // At 1x a handle's square, stem and cross stand apart: the default session's drag picture shows
 // Cam1's eye handle as three groups of magenta pixels, and its target's square and cross apart
 // (the stem there points almost at the viewer, a few pixels long).
