@@ -400,6 +400,7 @@ void DrawCompassLetters(Canvas& canvas, const Projector& projector,
 struct Legend {
   bool handles = false;
   bool compass = false;
+  std::string active; // the main viewer's active camera, if any
 };
 
 constexpr Colour kPanelBorder{214, 214, 208, 255};
@@ -422,13 +423,18 @@ std::vector<Box> DrawCaption(Canvas& canvas, ORXViewer& viewer, const PictureOpt
                 options.viewerName.c_str(), canvas.Width(), canvas.Height(),
                 vp.GetProjectionType() == ORX3DViewpoint::CONIC ? "perspective" : "parallel",
                 static_cast<double>(vp.GetAngle()));
+  std::string viewLine = view;
+  // The reference host keeps the viewer's own viewpoint when a camera becomes active: the picture
+  // shows that, and says so.
+  if (!legend.active.empty())
+    viewLine += "; active camera " + legend.active + " (the viewer keeps its own viewpoint)";
   std::vector<Box> panels;
   const double captionWidth =
-      std::max(canvas.TextWidth(options.title, 14, true), canvas.TextWidth(view, 11));
+      std::max(canvas.TextWidth(options.title, 14, true), canvas.TextWidth(viewLine, 11));
   panels.push_back({4, 4, std::min(canvas.Width() - 4.0, 12 + captionWidth + 8), 48});
   Panel(canvas, panels.back());
   canvas.Text({12, 22}, options.title, kText, 14, true);
-  canvas.Text({12, 40}, view, kMutedText, 11);
+  canvas.Text({12, 40}, viewLine, kMutedText, 11);
 
   // Each line of the legend: its sample (none, a bar, the compass's three colours) and its text.
   enum class Sample { None, Bar, Compass };
@@ -523,7 +529,11 @@ void Render(Canvas& canvas, ORXHostScene& scene, const PictureOptions& options) 
   const bool handlesShown = Draw(canvas, projector, handles, drawn, true);
   const bool compassShown = Draw(canvas, projector, compass, drawn);
   if (options.labels) {
-    std::vector<Box> panels = DrawCaption(canvas, viewer, options, {handlesShown, compassShown});
+    Legend legend{handlesShown, compassShown, {}};
+    if (&viewer == &scene.Viewer())
+      for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+        if (IsLookedThrough(viewer, spCamera.get())) legend.active = spCamera->GetObjectName();
+    std::vector<Box> panels = DrawCaption(canvas, viewer, options, legend);
     DrawCompassLetters(canvas, projector, compass, panels);
     if (mainScene) DrawLabels(canvas, projector, scene, viewer, panels, drawn);
   }
