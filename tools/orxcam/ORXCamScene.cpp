@@ -18,15 +18,15 @@ namespace {
 
 // Millimetres; the product stands on z = 0. Cam1 (perspective) is selected and shows its full
 // symbol, Cam2 (parallel) and Cam3 (perspective) their pyramids; the session then selects the
-// parallel camera, then all three; opens Cam3's contextual menu among the three selected, looks
-// through Cam3 alone (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1, prints the
-// tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at the
-// target's pixel) and draws it, prints the undo list, undoes the drag and draws that; shows Cam2
-// again, moves it with the compass and draws it; stops looking through Cam3, opens Cam3's window,
-// draws it, turns the view in it by 40 degrees (which moves Cam3) and draws the window and the
-// main viewer, closes it and looks through Cam3 again; then edits Cam1 as a double-click does,
-// which brings the main viewer to Cam1's view, and draws what the viewer shows then; last, it
-// shows a slider-spinner at value 0 and after a drag of its wheel.
+// parallel camera, then all three; opens Cam3's contextual menu among the three selected, makes
+// Cam3 alone the active camera (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1,
+// prints the tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at
+// the target's pixel, which the summary prints) and draws it, prints the undo list, undoes the
+// drag and draws that; shows Cam2 again, moves it with the compass and draws it; makes Cam3 no
+// longer active, opens Cam3's window, draws it, turns the view in it by 40 degrees (which moves
+// Cam3) and draws the window and the main viewer, closes it and makes Cam3 active again; then
+// edits Cam1 as a double-click does, which synchronises the main viewer with Cam1, and draws what
+// the viewer shows then; last, it shows a slider-spinner at value 0 and after a drag of its wheel.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
