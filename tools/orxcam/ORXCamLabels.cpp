@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace orxcam {
@@ -52,6 +53,17 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& requests,
   std::vector<PlacedLabel> placed;
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const LabelRequest& r = requests[i];
+    // What lies within reach of the candidates: a large scene has far more lines and marks than
+    // a label could meet.
+    const double far = kGap + kRings[std::size(kRings) - 1] + 4;
+    const Box around{r.anchor.x - far - r.width, r.anchor.y - far - r.height,
+                     r.anchor.x + far + r.width, r.anchor.y + far + r.height};
+    std::vector<const Segment*> near;
+    for (const Segment& s : segments)
+      if (around.Crosses(s.first, s.second)) near.push_back(&s);
+    std::vector<const Box*> blocking;
+    for (const Box& o : obstacles)
+      if (around.Overlaps(o)) blocking.push_back(&o);
     double best = std::numeric_limits<double>::infinity();
     Box bestBox;
     for (const double ring : kRings)
@@ -75,12 +87,12 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& requests,
         if (box.x0 < 2 || box.y0 < 2 || box.x1 > width - 2 || box.y1 > height - 2)
           cost += kOverlapCost;
         const Box clear{box.x0 - 2, box.y0 - 2, box.x1 + 2, box.y1 + 2};
-        for (const Box& o : obstacles)
-          cost += clear.Overlaps(o) ? kOverlapCost : 0;
+        for (const Box* pObstacle : blocking)
+          cost += clear.Overlaps(*pObstacle) ? kOverlapCost : 0;
         for (const PlacedLabel& p : placed)
           cost += clear.Overlaps(p.box) ? kOverlapCost : 0;
-        for (const Segment& s : segments)
-          cost += clear.Crosses(s.first, s.second) ? kCrossingCost : 0;
+        for (const Segment* pSegment : near)
+          cost += clear.Crosses(pSegment->first, pSegment->second) ? kCrossingCost : 0;
         const double own = box.DistanceTo(r.anchor);
         for (std::size_t j = 0; j < requests.size(); ++j)
           if (j != i && box.DistanceTo(requests[j].anchor) < own) cost += kNearerAnotherCost;

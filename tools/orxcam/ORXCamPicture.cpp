@@ -147,21 +147,27 @@ private:
 constexpr double kSymbolHalfWidth = 4.5;
 // A handle's sub-handles (square, stem, cross) meet at a point and share one colour: drawn as they
 // come they merge into one spot. Each is drawn on a ring of the background, the stem first and at
-// most this thick, the square and the cross larger, so that the three stand apart.
+// most this thick, the square and the cross over it, so that the three stand apart.
 constexpr double kHandleHalfWidth = 4;
 constexpr double kHandleStemWidth = 3;
 constexpr double kHandleCrossWidth = 2;
 constexpr double kHandleRing = 1.5;
 
-// Draws the primitives; true when some of them fell inside the picture. Handles: see above.
-// What was drawn, for the labels to keep clear of: the lines, and the marks' boxes.
+// What was drawn, for the labels to keep clear of: the lines, and the marks' boxes (kept only
+// when labels are drawn).
 struct Drawn {
+  bool kept = false;
   std::vector<Segment> lines;
   std::vector<Box> marks;
+  void Line(const Segment& s) {
+    if (kept) lines.push_back(s);
+  }
   void Mark(const Pixel& p, double half) {
-    marks.push_back({p.x - half, p.y - half, p.x + half, p.y + half});
+    if (kept) marks.push_back({p.x - half, p.y - half, p.x + half, p.y + half});
   }
 };
+
+// Draws the primitives; true when some of them fell inside the picture. Handles: see above.
 
 bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitive>& primitives,
           Drawn& drawn, bool handles = false) {
@@ -211,7 +217,7 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
       if (auto s = projector.Segment(p.points[i], p.points[(i + 1) % n])) {
         if (ring > 0) canvas.Line(s->first, s->second, kBackground, width + 2 * ring);
         canvas.Line(s->first, s->second, p.colour, width);
-        drawn.lines.push_back(*s);
+        drawn.Line(*s);
         seen(s->first);
         seen(s->second);
       }
@@ -523,6 +529,7 @@ void Render(Canvas& canvas, ORXHostScene& scene, const PictureOptions& options) 
   const Projector projector(viewer, canvas, all);
 
   Drawn drawn;
+  drawn.kept = options.labels;
   Draw(canvas, projector, product, drawn);
   for (const std::vector<Primitive>& r : reps)
     Draw(canvas, projector, r, drawn);
