@@ -19,6 +19,8 @@ constexpr double kRings[] = {0, 14, 30, 50, 80};
 constexpr double kCrossingCost = 60;
 constexpr double kNearerAnotherCost = 2000;
 constexpr double kOverlapCost = 100000;
+// Lines near a label beyond which crossings are not counted.
+constexpr std::size_t kMostLinesNear = 2000;
 } // namespace
 
 bool Box::Crosses(Pixel a, Pixel b) const {
@@ -61,6 +63,8 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& requests,
     std::vector<const Segment*> near;
     for (const Segment& s : segments)
       if (around.Crosses(s.first, s.second)) near.push_back(&s);
+    // In a sea of lines every place crosses many: they no longer tell the places apart.
+    if (near.size() > kMostLinesNear) near.clear();
     std::vector<const Box*> blocking;
     for (const Box& o : obstacles)
       if (around.Overlaps(o)) blocking.push_back(&o);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace orxcam {
@@ -293,13 +294,17 @@ std::vector<ORXMathPointf> FrameCorners(const std::vector<Primitive>& symbol) {
 std::vector<Frame> SelectedFrames(ORXHostScene& scene, const Projector& projector,
                                   const ORX3DViewpoint& viewpoint) {
   std::vector<Frame> frames;
+  std::set<const ORXHostCamera*> selected;
+  for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+    if (spCamera->State().selectState != 0) selected.insert(spCamera.get());
+  if (selected.empty()) return frames;
   for (const ORXRep* pRep : scene.Viewer().GetReps()) {
     const auto* pBag = dynamic_cast<const ORX3DBagRep*>(pRep);
     if (!pBag) continue;
     const std::vector<const ORXHostCamera*> owners = SymbolOwners(*pBag, scene);
     for (std::size_t i = 0; i < owners.size() && frames.size() < kMaxLabels; ++i) {
-      ORXHostCamera* pCamera = owners[i] ? scene.FindCamera(owners[i]->GetObjectName()) : nullptr;
-      if (!pCamera || !pBag->GetChildren()[i] || pCamera->State().selectState == 0) continue;
+      const ORXHostCamera* pCamera = owners[i];
+      if (!selected.contains(pCamera) || !pBag->GetChildren()[i]) continue;
       // The frame's group (the rays, which end at its corners, are a group of their own).
       std::vector<ORXMathPointf> corners;
       const auto* pSymbol = dynamic_cast<const ORX3DBagRep*>(pBag->GetChildren()[i]);
