@@ -131,7 +131,10 @@ TEST_F(OrxcamTest, PropertiesStepsNameTheirBadInput) {
       {"an unknown field",
        R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
            {"step": "set", "field": "irisWheel", "value": "1"}])",
-       "session[1].field: no radio button, check button or value field named \"irisWheel\""},
+       "session[1].field: no radio button, check button or value field named \"irisWheel\" on "
+       "the open pages (fields: conicalRadio, cylindricalRadio, focalWheel, zoomWheel, "
+       "xOriginWheel, yOriginWheel, zOriginWheel, xTargetWheel, yTargetWheel, zTargetWheel, "
+       "updateFromViewBut)"},
       {"no number",
        R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
            {"step": "set", "field": "focalWheel", "value": "wide"}])",

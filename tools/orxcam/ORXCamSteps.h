@@ -87,7 +87,8 @@ struct Session {
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.
-  std::string OutputPath(Fields& step) const;
+  // The name must end in the extension of what the step writes (".png").
+  std::string OutputPath(Fields& step, const char* extension) const;
   // The camera of that name, or InputError on the field that named it.
   ORXHostCamera& Camera(const std::string& name, const std::string& fieldPath) const;
   // The camera's window that is open now, or InputError on the field that named the camera.
@@ -114,6 +115,10 @@ void MakeParentDirectory(const std::string& file);
 // when it may.
 std::string OverwritesInput(const std::string& file,
                             const std::vector<std::filesystem::path>& inputs);
+
+// Why the file may not take what orxcam writes into it (a PNG picture under "x.jpg"): its name
+// does not end in the extension (".png", ".json", ".gltf"; any case); empty when it does.
+std::string WrongExtension(const std::string& file, const char* extension);
 
 using StepHandler = std::function<void(Session&, Fields& step)>;
 using StepTable = std::map<std::string, StepHandler, std::less<>>;
