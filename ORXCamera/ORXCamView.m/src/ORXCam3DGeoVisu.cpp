@@ -5,25 +5,20 @@
 
 ORXCam3DGeoVisu::ORXCam3DGeoVisu(ORXBaseUnknown* pObject) : ORXImplements(pObject) {
   _spObjectEvents = ORXQuery<ORXISpecEvents>(static_cast<ORXComponent*>(this));
-  ORXCallbackManager* pManager = _spObjectEvents ? _spObjectEvents->GetCallbackManager() : nullptr;
+  if (_spObjectEvents)
+    _deletion.Subscribe(
+        _spObjectEvents->GetCallbackManager(), _spObjectEvents->GetDeleteEventName(),
+        [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnCameraDeleted(); },
+        static_cast<ORXComponent*>(this));
   // Object events without a manager cannot be followed: nothing is subscribed or held.
-  if (!pManager) {
-    _spObjectEvents.reset();
-    return;
-  }
-  _deletionSubscription = pManager->AddCallback(
-      _spObjectEvents->GetDeleteEventName(),
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnCameraDeleted(); });
+  if (!_deletion.IsHeld()) _spObjectEvents.reset();
 }
 
 ORXCam3DGeoVisu::~ORXCam3DGeoVisu() { OnCameraDeleted(); }
 
 void ORXCam3DGeoVisu::Unsubscribe() {
-  if (_spObjectEvents && _deletionSubscription != 0)
-    if (ORXCallbackManager* pManager = _spObjectEvents->GetCallbackManager())
-      pManager->RemoveCallback(_deletionSubscription);
+  _deletion.Reset();
   _spObjectEvents.reset();
-  _deletionSubscription = 0;
 }
 
 void ORXCam3DGeoVisu::OnCameraDeleted() {

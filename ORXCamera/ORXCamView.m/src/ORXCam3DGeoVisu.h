@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ORXCamModule.h"
+#include "ORXCamSubscription.h"
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXVisualization/ORXExtIVisu.h"
 
@@ -30,6 +31,6 @@ private:
   void OnCameraDeleted();
 
   ORXCamRep* _pSymbol = nullptr;
-  int _deletionSubscription = 0;
+  ORXCamSubscription _deletion;
   ORXSp<ORXISpecEvents> _spObjectEvents;
 };

@@ -62,7 +62,7 @@ ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nul
   }
 
   _spCallbackManager = ORXSp<ORXCallbackManager>(ORXCamCurrent::LayoutCallbackManager());
-  if (_spCallbackManager) Subscribe();
+  FollowCameraMoves();
   guard.constructed = true;
 }
 
@@ -84,7 +84,7 @@ void ORXCamHandle::Withdraw() {
     }
     _spHandleSet.reset();
   }
-  Unsubscribe();
+  _cameraMoved.Reset();
   _spCallbackManager.reset();
 }
 
@@ -126,26 +126,20 @@ void ORXCamHandle::Listen(ORX3DCamPointHandle* pHandle, int k, bool listen) {
   }
 }
 
-void ORXCamHandle::Subscribe() {
-  _cameraMovedCallback = _spCallbackManager->AddCallback(
-      ORXCamEvents::CAMERA_MOVED,
+void ORXCamHandle::FollowCameraMoves() {
+  _cameraMoved.Subscribe(
+      _spCallbackManager.get(), ORXCamEvents::CAMERA_MOVED,
       [this](ORXCallbackManager*, const char*, ORXNotification*, void* pData) {
         OnCameraMoved(pData);
       },
-      nullptr, static_cast<ORXCommand*>(this));
-}
-
-void ORXCamHandle::Unsubscribe() {
-  if (!_spCallbackManager || _cameraMovedCallback == 0) return;
-  _spCallbackManager->RemoveCallback(_cameraMovedCallback);
-  _cameraMovedCallback = 0;
+      static_cast<ORXCommand*>(this));
 }
 
 HRESULT ORXCamHandle::BeginMove(const ORXMathTransformation& transformation) {
   for (int k = 0; k < 2; ++k)
     if (Handle(k)) Handle(k)->GetPosition(_startPositions[k]);
   Move(transformation);
-  Unsubscribe();
+  _cameraMoved.Reset();
   return S_OK;
 }
 
@@ -156,8 +150,8 @@ HRESULT ORXCamHandle::Move(const ORXMathTransformation& transformation) {
 }
 
 HRESULT ORXCamHandle::EndMove() {
-  Unsubscribe();
-  if (_spCallbackManager) Subscribe();
+  // A subscription still held ends first.
+  FollowCameraMoves();
   return S_OK;
 }
 

@@ -32,24 +32,25 @@ HRESULT ORXCamViewpointServices::StartTracking() {
   ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
   if (!pViewer) return S_OK;
   ORXViewpoint* pViewpoint = &pViewer->GetMainViewpoint();
-  if (_subscription != 0) return S_OK;
+  if (_animationStopped.IsHeld()) return S_OK;
 
-  const int subscription = AddCallback(pSelf, pViewpoint, ORXViewpoint::VIEWPOINT_ANIMATION_STOPED,
-                                       [this](ORXCallbackManager*, const char*, ORXNotification*,
-                                              void*) { OnViewpointAnimationStopped(); });
-  if (subscription == 0) return S_OK;
+  _animationStopped.Subscribe(
+      pViewpoint->GetCallbackManager(), ORXViewpoint::VIEWPOINT_ANIMATION_STOPED,
+      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
+        OnViewpointAnimationStopped();
+      },
+      pSelf);
+  if (!_animationStopped.IsHeld()) return S_OK;
   _spViewpoint = ORXSp<ORXViewpoint>(pViewpoint);
-  _subscription = subscription;
   if (ORXSp<ORXICamera> spCamera = ORXQuery<ORXICamera>(pSelf))
     ApplyCameraToViewpoint(pViewpoint, spCamera.get(), 1, 0);
   return S_OK;
 }
 
 void ORXCamViewpointServices::StopTracking() {
-  if (_subscription == 0 || !_spViewpoint) return;
-  RemoveCallback(static_cast<ORXComponent*>(this), _spViewpoint.get(), _subscription);
+  if (!_animationStopped.IsHeld() || !_spViewpoint) return;
+  _animationStopped.Reset();
   _spViewpoint.reset();
-  _subscription = 0;
 }
 
 void ORXCamViewpointServices::OnViewpointAnimationStopped() {
