@@ -1,6 +1,7 @@
 #include "ORXCamHandle.h"
 
 #include "ORXCamCurrent.h"
+#include "ORXCamOnAbort.h"
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXCameraModel/ORXIMovable.h"
 #include "ORXEvents/ORXIModelEvents.h"
@@ -32,13 +33,7 @@ ORXUndoRequest* NewUndoRequest(const ORXUnicodeString& title) {
 ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nullptr) {
   // A host abort before the end leaves no point in the editor's set calling a command that never
   // was, and no subscription: what the destructor undoes is undone.
-  struct ConstructionGuard {
-    ORXCamHandle& handle;
-    bool constructed = false;
-    ~ConstructionGuard() {
-      if (!constructed) handle.Withdraw();
-    }
-  } guard{*this};
+  const ORXCamOnAbort withdraw([this] { Withdraw(); });
 
   if (pCamera) _spCamera = ORXQuery<ORXI3DCamera>(pCamera);
   _pOriginHandle = new (std::nothrow) ORX3DCamPointHandle(this, "originHandle");
@@ -63,7 +58,6 @@ ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nul
 
   _spCallbackManager = ORXSp<ORXCallbackManager>(ORXCamCurrent::LayoutCallbackManager());
   FollowCameraMoves();
-  guard.constructed = true;
 }
 
 ORXCamHandle::~ORXCamHandle() { Withdraw(); }

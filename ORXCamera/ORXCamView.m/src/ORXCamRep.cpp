@@ -1,6 +1,7 @@
 #include "ORXCamRep.h"
 
 #include "ORXCamActiveCameraScope.h"
+#include "ORXCamOnAbort.h"
 #include "ORXCamOwnedRep.h"
 #include "ORXFrame/ORXFrame.h"
 
@@ -73,18 +74,13 @@ void ORXCamRep::DropRep() {
 ORX3DBagRep* ORXCamRep::GetSymbolRep() {
   if (_pRoot && _spCamera) EmptyRoot();
   // A root made by a build that a host abort ends was never handed over: it goes with the abort.
-  struct FreshRootGuard {
-    ORX3DBagRep*& rpRoot;
-    bool armed;
-    ~FreshRootGuard() {
-      if (armed && rpRoot) {
-        rpRoot->Destroy();
-        rpRoot = nullptr;
-      }
+  const ORXCamOnAbort destroyFreshRoot([this, fresh = _pRoot == nullptr] {
+    if (fresh && _pRoot) {
+      _pRoot->Destroy();
+      _pRoot = nullptr;
     }
-  } guard{_pRoot, _pRoot == nullptr};
+  });
   Refresh();
-  guard.armed = false;
   return _pRoot;
 }
 

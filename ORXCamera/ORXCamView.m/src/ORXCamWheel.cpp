@@ -1,5 +1,6 @@
 #include "ORXCamWheel.h"
 
+#include "ORXCamOnAbort.h"
 #include "ORXFrame/ORXApplication.h"
 #include "ORXManipulation/ORX2DIndicator.h"
 #include "ORXServices/ORXSysColor.h"
@@ -69,6 +70,8 @@ ORXCamWheel::ORXCamWheel(ORXDialog* pParent, const ORXString& name, int& width, 
       _spModify(ORXMake<ORXDlgSliderModifyNotification>()),
       _style(style & (RADIUS_FROM_HEIGHT | NO_RESET_BUTTON)), _width(width), _height(height),
       _radius(static_cast<float>((_style & RADIUS_FROM_HEIGHT) ? height : width) * 0.5f - 1) {
+  // A host call that ends the construction skips the destructor: the reps made so far go here.
+  const ORXCamOnAbort discardReps([this] { DiscardReps(); });
   _pViewer =
       new (std::nothrow) ORX2DViewer(this, "wheelViewer", 0xC0000, _width + 6, _height + 6, 0);
   if (!_pViewer) return;

@@ -79,9 +79,4 @@ private:
   double _min = -1e10;
   double _max = 1e10;
   ORXDlgPushButton* _pResetButton = nullptr;
-  // A host call that ends the construction skips the destructor: the reps made so far go here.
-  struct RepRelease {
-    ORXCamWheel* pWheel;
-    ~RepRelease() { pWheel->DiscardReps(); }
-  } _repRelease{this};
 };
