@@ -179,9 +179,7 @@ void ORXCamHandle::UpdateHandles() {
 // Both points are given the plane parallel to the screen through them, whichever is under the
 // pointer.
 void ORXCamHandle::OnPreactivate(ORXCommand*, ORXNotification*, int) {
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pViewer = ORXCamCurrent::WindowViewer();
   if (!pViewer) return;
   const ORXMathDirection normal =
       ORXMathDirection(pViewer->GetMain3DViewpoint().GetSightDirection()).Normalized();

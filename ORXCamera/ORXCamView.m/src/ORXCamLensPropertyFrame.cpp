@@ -1,5 +1,6 @@
 #include "ORXCamLensPropertyFrame.h"
 
+#include "ORXCamCurrent.h"
 #include "ORXCamLensConversion.h"
 #include "ORXCamSliderSpinner.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
@@ -88,9 +89,7 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
 }
 
 void ORXCamLensPropertyFrame::CopyCurrentViewer() {
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pCurrent = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pCurrent = ORXCamCurrent::WindowViewer();
   if (!pCurrent) return;
   ORX3DViewer& preview = *_pViewer->GetViewer();
   for (int mode : kViewModes)

@@ -1,9 +1,10 @@
 #include "ORXCamRep.h"
 
 #include "ORXCamActiveCameraScope.h"
+#include "ORXCamCurrent.h"
 #include "ORXCamOnAbort.h"
 #include "ORXCamOwnedRep.h"
-#include "ORXFrame/ORXFrame.h"
+#include "ORXVisualization/ORXViewer.h"
 
 #include <cmath>
 
@@ -11,9 +12,7 @@ namespace {
 
 // Width over height of the current window's viewer; 1 without one.
 float AspectRatio() {
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pViewer = ORXCamCurrent::WindowViewer();
   if (!pViewer) return 1.0f;
   float width = 0, height = 0;
   pViewer->GetGraphicSize(width, height);

@@ -1,10 +1,11 @@
 #include "ORXCamViewpointServices.h"
 
+#include "ORXCamCurrent.h"
 #include "ORXCameraModel/ORXICamServices.h"
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXEvents/ORXIModelEvents.h"
-#include "ORXFrame/ORXFrame.h"
 #include "ORXVisualization/ORXCamServices.h"
+#include "ORXVisualization/ORXViewer.h"
 
 ORXCamViewpointServices::ORXCamViewpointServices(ORXBaseUnknown* pObject)
     : ORXImplements(pObject) {}
@@ -27,9 +28,7 @@ HRESULT ORXCamViewpointServices::StartTracking() {
   // Through the interface, so that a derived class sees every stop.
   if (_spViewpoint) static_cast<ORXICamViewpointServices*>(this)->StopTracking();
 
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pViewer = ORXCamCurrent::WindowViewer();
   if (!pViewer) return S_OK;
   ORXViewpoint* pViewpoint = &pViewer->GetMainViewpoint();
   if (_animationStopped.IsHeld()) return S_OK;
