@@ -1,6 +1,7 @@
 #include "ORXCamEdit.h"
 
 #include "ORXCamActiveMode.h"
+#include "ORXCamSelection.h"
 #include "ORXCamToggleActiveModeCmd.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXCameraModel/ORXICamViewerServices.h"
@@ -28,7 +29,7 @@ bool ORXCamEdit::IsSelectedInAmbience() {
   ORXCSO* pCSO = pEditor ? pEditor->GetCSO() : nullptr;
   if (!pCSO || pCSO->GetSize() != 1) return false;
   ORXBaseUnknown* pElement = pCSO->GetElement(1);
-  auto* pPath = pElement ? dynamic_cast<ORXPathElement*>(pElement->GetComponent()) : nullptr;
+  ORXPathElement* pPath = ORXCamSelection::PathElementOf(pElement);
   if (!pPath) return false;
   pPath->InitToLeafElement();
   if (!ORXOmxAreCOMEqual(pPath->NextFatherElement(), static_cast<ORXComponent*>(this)))

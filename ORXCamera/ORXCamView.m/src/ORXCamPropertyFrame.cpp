@@ -1,5 +1,6 @@
 #include "ORXCamPropertyFrame.h"
 
+#include "ORXCamSelection.h"
 #include "ORXCamSliderSpinner.h"
 
 #include "ORXEvents/ORXIModelEvents.h"
@@ -33,14 +34,10 @@ void ORXCamPropertyFrame::SetSubtreeSensitivity(ORXCommand* pDialog, unsigned lo
 
 ORXSp<ORXIFeatCamera>
 ORXCamPropertyFrame::FirstCamera(const ORXListValORXBaseUnknown_var& objects) {
-  for (const ORXBaseUnknown_var& spObject : objects) {
-    auto* pPath = spObject ? dynamic_cast<ORXPathElement*>(spObject->GetComponent()) : nullptr;
-    if (!pPath) continue;
-    ORXSp<ORXBaseUnknown> spFound =
-        ORXSp<ORXBaseUnknown>::Attach(pPath->FindElement(ORXIFeatCamera::IID));
-    if (auto* pCamera = dynamic_cast<ORXIFeatCamera*>(spFound.get()))
-      return ORXSp<ORXIFeatCamera>(pCamera);
-  }
+  for (const ORXBaseUnknown_var& spObject : objects)
+    if (ORXSp<ORXIFeatCamera> spCamera =
+            ORXCamSelection::Find<ORXIFeatCamera>(ORXCamSelection::PathElementOf(spObject.get())))
+      return spCamera;
   return {};
 }
 
