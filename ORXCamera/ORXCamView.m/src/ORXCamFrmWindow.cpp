@@ -48,6 +48,7 @@ ORXCamFrmWindow::ORXCamFrmWindow(ORXFrmWindow* pParent, ORXViewer* pSourceViewer
     _sp2DViewpoint = ORXSp<ORX2DViewpoint>(&viewpoint2D);
   }
 
+  // A 3D viewer is a platform class that answers no interface of its own: only a cast tells one.
   auto* pSource3D = dynamic_cast<ORX3DViewer*>(pSourceViewer);
   if (ORXVizViewer* pVizViewer = pViewer->GetVizViewer(); pVizViewer && pSource3D) {
     ORXSp<ORXICamInfinitEnvironment> spClone =
@@ -109,6 +110,7 @@ void ORXCamFrmWindow::ShowCamera() {
     ApplyCameraToViewpoint(_sp3DViewpoint.get(), _spCamera.get(), 0, 0);
   ORXFrmWindow* pMain = GetMainWindow();
   ORXViewer* pMainViewer = pMain ? pMain->GetViewer() : nullptr;
+  // A 3D viewer is a platform class that answers no interface of its own: only a cast tells one.
   auto* pOwnViewer = dynamic_cast<ORX3DViewer*>(GetViewer());
   if (!pMainViewer || !pOwnViewer) return;
   const float* pPoints = nullptr;

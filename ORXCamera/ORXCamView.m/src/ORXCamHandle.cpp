@@ -208,6 +208,8 @@ void ORXCamHandle::OnManipulate(ORXCommand* pSender, ORXNotification* pNotificat
   if (k == 0 || mode != 1) {
     ORXSp<ORXNotification> spStep = ORXSp<ORXNotification>::Attach(
         pSender->SendCommandSpecificObject("ORXTransformationNotification", pNotification));
+    // A notification's kind is its platform class, which answers no interface: only a cast tells
+    // it.
     if (auto* pStep = dynamic_cast<ORXTransformationNotification*>(spStep.get()))
       _dragTransformations[k] = pStep->GetTransformation() * _dragTransformations[k];
   }
@@ -274,7 +276,7 @@ void ORXCamHandle::EndTransaction() {
   // After a state request the drag must not be undone on its own nor dropped.
   for (int i = ORXAfrGetUndoRequestCount() - 1; i >= 0; --i) {
     ORXUndoRequest* pEarlier = ORXAfrGetUndoRequest(i);
-    if (pEarlier && pEarlier->IsAKindOf("ORXStateUndoRequest")) {
+    if (pEarlier && pEarlier->IsAKindOf(ORXStateUndoRequest::Info.className)) {
       pRequest->SetExclusive(0);
       pRequest->SetPurgeable(0);
       break;

@@ -95,6 +95,7 @@ void ORXCamLensPropertyFrame::CopyCurrentViewer() {
   for (int mode : kViewModes)
     preview.SetViewMode(mode, pCurrent->ViewMode(mode));
   if (ORXVizViewer* pVizViewer = preview.GetVizViewer()) {
+    // A 3D viewer is a platform class that answers no interface of its own: only a cast tells one.
     if (auto* pCurrent3D = dynamic_cast<ORX3DViewer*>(pCurrent)) {
       ORXSp<ORXICamInfinitEnvironment> spClone =
           ORXSp<ORXICamInfinitEnvironment>::Attach(pCurrent3D->GetCloneOfInfiniteEnvironment());

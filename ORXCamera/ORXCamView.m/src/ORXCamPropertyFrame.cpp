@@ -26,6 +26,7 @@ void ORXCamPropertyFrame::SetSensitivity(unsigned long state) {
 
 void ORXCamPropertyFrame::SetSubtreeSensitivity(ORXCommand* pDialog, unsigned long state) {
   for (ORXCommand* pChild : pDialog->GetChildren()) {
+    // Dialogs and pages are platform classes that answer no interface: only a cast tells one.
     if (auto* pChildDialog = dynamic_cast<ORXDialog*>(pChild))
       pChildDialog->ORXDialog::SetSensitivity(state);
     SetSubtreeSensitivity(pChild, state);
@@ -53,6 +54,7 @@ void ORXCamPropertyFrame::Redraw(ORXIFeatCamera* pCamera) {
 }
 
 void ORXCamPropertyFrame::SetPageModification(int flag) {
+  // Dialogs and pages are platform classes that answer no interface: only a cast tells one.
   if (auto* pPage = dynamic_cast<ORXEditorPage*>(GetFather())) pPage->SetPageModification(flag);
 }
 
