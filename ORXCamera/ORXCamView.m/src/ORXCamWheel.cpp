@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -102,17 +103,7 @@ ORXCamWheel::ORXCamWheel(ORXDialog* pParent, const ORXString& name, int& width, 
       new (std::nothrow) ORX2DIndicator(this, "fgIndicator", &_pViewer->GetMain2DViewpoint(), 1, 1);
   if (_pIndicator) {
     _pViewer->SetIndicator(_pIndicator, 1);
-    using Handler = void (ORXCamWheel::*)();
-    for (auto [pNotification, handler] :
-         {std::pair<ORXNotification*, Handler>{ORXManipulator::GetORXBeginManipulate(),
-                                               &ORXCamWheel::OnBeginManipulate},
-          std::pair<ORXNotification*, Handler>{ORXManipulator::GetORXManipulate(),
-                                               &ORXCamWheel::OnManipulate},
-          std::pair<ORXNotification*, Handler>{ORXManipulator::GetORXEndManipulate(),
-                                               &ORXCamWheel::OnEndManipulate}})
-      AddAnalyseNotificationCB(
-          _pIndicator, pNotification,
-          [this, handler](ORXCommand*, ORXNotification*, void*) { (this->*handler)(); }, nullptr);
+    ListenToIndicator(true);
   }
 
   float w = 0, h = 0;
@@ -124,15 +115,30 @@ ORXCamWheel::~ORXCamWheel() {
   // A run still going would tick a wheel that is gone.
   StopRun();
   if (_pIndicator) {
-    for (ORXNotification* pNotification :
-         {ORXManipulator::GetORXBeginManipulate(), ORXManipulator::GetORXManipulate(),
-          ORXManipulator::GetORXEndManipulate()})
-      RemoveAnalyseNotificationCB(_pIndicator, pNotification, nullptr);
+    ListenToIndicator(false);
     _pIndicator->SetFather(nullptr);
     _pIndicator->Destroy();
     _pIndicator = nullptr;
   }
   DiscardReps();
+}
+
+void ORXCamWheel::ListenToIndicator(bool listen) {
+  using Handler = void (ORXCamWheel::*)();
+  static const std::pair<ORXNotification* (*)(), Handler> callbacks[] = {
+      {&ORXManipulator::GetORXBeginManipulate, &ORXCamWheel::OnBeginManipulate},
+      {&ORXManipulator::GetORXManipulate, &ORXCamWheel::OnManipulate},
+      {&ORXManipulator::GetORXEndManipulate, &ORXCamWheel::OnEndManipulate},
+  };
+  for (auto [notification, handler] : callbacks) {
+    if (!listen) {
+      RemoveAnalyseNotificationCB(_pIndicator, notification(), nullptr);
+      continue;
+    }
+    AddAnalyseNotificationCB(
+        _pIndicator, notification(),
+        [this, handler](ORXCommand*, ORXNotification*, void*) { (this->*handler)(); }, nullptr);
+  }
 }
 
 void ORXCamWheel::DiscardReps() {

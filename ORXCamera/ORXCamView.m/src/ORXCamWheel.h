@@ -50,6 +50,9 @@ private:
   void BuildBevel();
   void StartRun(int direction);
   void StopRun();
+  // Registers (or removes) the callbacks on the indicator's begin-manipulate, manipulate and
+  // end-manipulate notifications.
+  void ListenToIndicator(bool listen);
   void OnBeginManipulate();
   void OnManipulate();
   void OnEndManipulate();
