@@ -249,10 +249,12 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
           << Printable(args.exportGltf) << '\n';
     }
 
-    Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
-                    args.labels, out,   {},
-                    {},          {},    inputs,
-                    {},          {},    {}};
+    Session session{.scene = scene,
+                    .title = title,
+                    .outputDir = std::filesystem::path(args.output).parent_path(),
+                    .labels = args.labels,
+                    .out = out,
+                    .inputs = inputs};
     if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
     progress.End();

@@ -3,6 +3,11 @@
 #include "ORXCamRep.h"
 #include "ORXCameraModel/ORXICamera.h"
 
+namespace {
+// The inheritance mode the symbol's root takes when the graphic properties give it a colour.
+constexpr int kColouredInheritanceMode = 4100;
+} // namespace
+
 ORXCam3DGeoVisu::ORXCam3DGeoVisu(ORXBaseUnknown* pObject) : ORXImplements(pObject) {
   _spObjectEvents = ORXQuery<ORXISpecEvents>(static_cast<ORXComponent*>(this));
   if (_spObjectEvents)
@@ -24,8 +29,9 @@ void ORXCam3DGeoVisu::Unsubscribe() {
 void ORXCam3DGeoVisu::OnCameraDeleted() {
   Unsubscribe();
   if (_pSymbol) {
-    // The root goes now, not at the delayed destruction: the host may drop it in between.
-    _pSymbol->DropRep();
+    // The symbol leaves the root now, not at the delayed destruction: the host may drop the root
+    // in between.
+    _pSymbol->LeaveEmptyRootToHost();
     _pSymbol->RequestDelayedDestruction();
     _pSymbol = nullptr;
   }
@@ -60,7 +66,7 @@ int ORXCam3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
 }
 
 void ORXCam3DGeoVisu::UnreferenceRep() {
-  if (_pSymbol) _pSymbol->ForgetRep();
+  if (_pSymbol) _pSymbol->LeaveRootToHost();
   ORXExtIVisu::UnreferenceRep();
 }
 
@@ -70,7 +76,7 @@ void ORXCam3DGeoVisu::SetLineGraphicAttribute(ORXRep* pRep, int propertyType,
   if (!pRep || !_pSymbol || pRep != _pSymbol->GetRootRep() ||
       FAILED(values.GetColor(red, green, blue)))
     return;
-  _pSymbol->SetInheritanceMode(4100);
+  _pSymbol->SetInheritanceMode(kColouredInheritanceMode);
   if (propertyType == 0 || propertyType == 12)
     _pSymbol->SetSymbolColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue),
                              255);

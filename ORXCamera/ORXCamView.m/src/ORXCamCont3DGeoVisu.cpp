@@ -1,6 +1,6 @@
 #include "ORXCamCont3DGeoVisu.h"
 
-#include "ORXCamActiveCameraScope.h"
+#include "ORXCamActiveCameraCache.h"
 #include "ORXCamOnAbort.h"
 #include "ORXCameraModel/ORXIContainer.h"
 #include "ORXEvents/ORXIModelEvents.h"
@@ -23,7 +23,7 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
   });
   std::vector<ORXSp<ORXBaseUnknown>> members = spContainer->ListMembers(ORXI3DGeoVisu::ClassName);
   gathered.reserve(members.size());
-  const ORXCamActiveCameraScope activeCamera;
+  const ORXCamActiveCameraCache activeCamera;
   // In a large scene a visualization is no longer in the cache when its turn comes: each is
   // fetched a few turns ahead, for its build and again for letting it go.
   const auto fetchAhead = [](const auto& list, std::size_t i) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* File = "ORXCamera/ORXCamView.m/src/ORXCamEdit";
+constexpr const char* SourceFile = "ORXCamera/ORXCamView.m/src/ORXCamEdit";
 // The application in which editing a camera makes it the viewer's active camera.
 constexpr int ActiveCameraApplication = 19;
 constexpr const char* AmbienceEnvironment = "PCCMemAmbienceEnvironment";
@@ -41,23 +41,23 @@ bool ORXCamEdit::IsSelectedInAmbience() {
 ORXCommand* ORXCamEdit::Activate(ORXPathElement*) {
   ORXFrmLayout* pCurrentLayout = ORXFrmLayout::GetCurrentLayout();
   if (!pCurrentLayout) {
-    ORXCamFatal("pCurrentLayout", File);
+    ORXCamFatal("pCurrentLayout", SourceFile);
     return nullptr;
   }
   ORXFrmWindow* pWindow = pCurrentLayout->GetCurrentWindow();
   if (!pWindow) {
-    ORXCamFatal("pWindow", File);
+    ORXCamFatal("pWindow", SourceFile);
     return nullptr;
   }
   ORXViewer* pViewer = pWindow->GetViewer();
   if (!pViewer) {
-    ORXCamFatal("pViewer", File);
+    ORXCamFatal("pViewer", SourceFile);
     return nullptr;
   }
   ORXComponent* pSelf = this;
   ORXSp<ORXICamera> spCamera = ORXQuery<ORXICamera>(pSelf);
   if (!spCamera) {
-    ORXCamFatal("spCamera", File);
+    ORXCamFatal("spCamera", SourceFile);
     return nullptr;
   }
 
@@ -73,7 +73,7 @@ ORXCommand* ORXCamEdit::Activate(ORXPathElement*) {
   if (activeModeAllowed) {
     ORXSp<ORXICamViewerServices> spCamViewerServices = ORXQuery<ORXICamViewerServices>(pSelf);
     if (!spCamViewerServices) {
-      ORXCamFatal("spCamViewerServices", File);
+      ORXCamFatal("spCamViewerServices", SourceFile);
       return nullptr;
     }
     spCamViewerServices->SynchronizeViewer(pViewer);

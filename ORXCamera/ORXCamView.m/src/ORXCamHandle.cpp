@@ -18,6 +18,9 @@ int HandleIndex(void* pClientData) {
   return static_cast<int>(reinterpret_cast<std::intptr_t>(pClientData));
 }
 
+// The transaction a drag's request takes when another transaction set took over during the drag.
+constexpr int kTakenOverTransaction = 1;
+
 ORXUnicodeString ManipulationTitle() {
   return ORXMsgCatalog::BuildMessage("ORXRscDefaultCmdHeader", "CameraManipulation.UndoTitle", "");
 }
@@ -268,8 +271,7 @@ void ORXCamHandle::BeginTransaction() {
 void ORXCamHandle::EndTransaction() {
   ORXUndoRequest* pRequest = NewUndoRequest(ManipulationTitle());
   if (!pRequest) return;
-  // Another transaction set took over during the drag.
-  if (ORXAfrGetCurrentTransactionSet() != _transactionSet) _transactionId = 1;
+  if (ORXAfrGetCurrentTransactionSet() != _transactionSet) _transactionId = kTakenOverTransaction;
   if (_transactionId != 0 && ORXAfrIsEmptyTransaction(_transactionId) == 1)
     pRequest->AddTransaction(_transactionId);
   if (_undoRequestIndex != -1) pRequest->AddUndoUntilNum(_undoRequestIndex);

@@ -25,6 +25,9 @@ constexpr ORXDlgControl::Unit kFocalUnit = 45;
 constexpr int kViewpointConical = 1;
 constexpr int kViewpointCylindrical = 0;
 constexpr int kViewModes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
+// The view modes a preview without a visualization viewer sets instead of taking the current
+// viewer's environment, as {mode, state}.
+constexpr int kNoEnvironmentModes[][2] = {{8, 1}, {2, 0}};
 
 ORXCamSliderSpinner* MakeWheel(ORXDialog* pParent, const char* name, double step) {
   int width = 120, height = 16;
@@ -66,15 +69,17 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
     _pZoomWheel = MakeWheel(_pFocalFrame, "zoomWheel", 0.001);
     Show(_pZoomLabel, false);
     Show(_pZoomWheel, false);
-    _pFocalFrame->SetHorizontalAttachment(1, 5, {_pFocalLabel, _pFocalWheel});
+    _pFocalFrame->SetHorizontalAttachment(1, ORXDlgAttachSideBySide, {_pFocalLabel, _pFocalWheel});
   }
   rows[4] = MakeSeparatorFrame(this, "preview");
   _pViewer = new (std::nothrow) ORXNavigation3DViewer(this, "viewer", kRowStyle, 360, 240, 4);
   rows[5] = _pViewer;
   for (int i = 0; i < 6; ++i)
-    SetHorizontalAttachment(i + 1, 5, {rows[i]});
-  SetVerticalAttachment(1, 1, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
-  SetVerticalAttachment(2, 4, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
+    SetHorizontalAttachment(i + 1, ORXDlgAttachSideBySide, {rows[i]});
+  SetVerticalAttachment(1, ORXDlgAttachLeft,
+                        {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
+  SetVerticalAttachment(2, ORXDlgAttachRight,
+                        {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
 
   if (!_pViewer || !_pViewer->GetViewer()) return;
   AddAnalyseNotificationCB(
@@ -102,8 +107,8 @@ void ORXCamLensPropertyFrame::CopyCurrentViewer() {
       pVizViewer->SetInfiniteEnvironment(spClone.get());
     }
   } else {
-    preview.SetViewMode(8, 1);
-    preview.SetViewMode(2, 0);
+    for (auto [mode, state] : kNoEnvironmentModes)
+      preview.SetViewMode(mode, state);
   }
 }
 

@@ -64,10 +64,10 @@ ORXDlgFrame* ORXCamPropertyFrame::MakeSeparatorFrame(ORXDialog* pParent,
   if (!pFrame) return nullptr;
   auto* pLabel = new (std::nothrow) ORXDlgLabel(pFrame, (prefix + "SepLabel").c_str(), 0);
   auto* pLine = new (std::nothrow) ORXDlgSeparator(pFrame, (prefix + "Sep").c_str(), 0x40000);
-  pFrame->SetHorizontalAttachment(1, 5, {pLabel, pLine});
-  pFrame->SetVerticalAttachment(1, 1, {pLabel});
-  pFrame->SetVerticalAttachment(2, 1, {pLine});
-  pFrame->SetVerticalAttachment(3, 4, {pLine});
+  pFrame->SetHorizontalAttachment(1, ORXDlgAttachSideBySide, {pLabel, pLine});
+  pFrame->SetVerticalAttachment(1, ORXDlgAttachLeft, {pLabel});
+  pFrame->SetVerticalAttachment(2, ORXDlgAttachLeft, {pLine});
+  pFrame->SetVerticalAttachment(3, ORXDlgAttachRight, {pLine});
   return pFrame;
 }
 

@@ -1,6 +1,6 @@
 #include "ORXCamRep.h"
 
-#include "ORXCamActiveCameraScope.h"
+#include "ORXCamActiveCameraCache.h"
 #include "ORXCamCurrent.h"
 #include "ORXCamOnAbort.h"
 #include "ORXCamOwnedRep.h"
@@ -62,12 +62,12 @@ ORXCamRep::ORXCamRep(ORXSp<ORXBaseUnknown>& spHandle) : ORXImplements(nullptr, n
   spHandle.reset();
 }
 
-ORXCamRep::~ORXCamRep() { DropRep(); }
+ORXCamRep::~ORXCamRep() { LeaveEmptyRootToHost(); }
 
-void ORXCamRep::DropRep() {
+void ORXCamRep::LeaveEmptyRootToHost() {
   if (!_pRoot) return;
   EmptyRoot();
-  ForgetRep();
+  LeaveRootToHost();
 }
 
 ORX3DBagRep* ORXCamRep::GetSymbolRep() {
@@ -116,7 +116,7 @@ void ORXCamRep::Refresh() {
   if (!_spCamera) return;
   // Asked once per build: whether the camera is looked through cannot change during it.
   ORXICamFeatCamera* pCamFeat = Kept(_spCamFeat, _spCamera.get()).get();
-  if (ORXCamActiveCameraScope::IsActive(pCamFeat)) return;
+  if (ORXCamActiveCameraCache::IsLookedThrough(pCamFeat)) return;
   if (!_pRoot) _pRoot = ORX3DBagRep::CreateRep();
 
   // The camera's object is asked for only while one of its interfaces is still missing.

@@ -84,7 +84,7 @@ ORXCamWheel::ORXCamWheel(ORXDialog* pParent, const ORXString& name, int& width, 
       AddAnalyseNotificationCB(
           _pResetButton, _pResetButton->GetPushBActivateNotification(),
           [this](ORXCommand*, ORXNotification*, void*) { SetValue(0.0, 1); }, nullptr);
-      SetHorizontalAttachment(1, 5, {_pViewer, _pResetButton});
+      SetHorizontalAttachment(1, ORXDlgAttachSideBySide, {_pViewer, _pResetButton});
     }
   }
 
