@@ -13,8 +13,7 @@ ORXCam3DGeoVisu::ORXCam3DGeoVisu(ORXBaseUnknown* pObject) : ORXImplements(pObjec
   if (_spObjectEvents)
     _deletion.Subscribe(
         _spObjectEvents->GetCallbackManager(), _spObjectEvents->GetDeleteEventName(),
-        [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnCameraDeleted(); },
-        static_cast<ORXComponent*>(this));
+        [this](void*) { OnCameraDeleted(); }, static_cast<ORXComponent*>(this));
   // Object events without a manager cannot be followed: nothing is subscribed or held.
   if (!_deletion.IsHeld()) _spObjectEvents.reset();
 }

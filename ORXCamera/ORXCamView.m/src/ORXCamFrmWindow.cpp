@@ -38,10 +38,7 @@ ORXCamFrmWindow::ORXCamFrmWindow(ORXFrmWindow* pParent, ORXViewer* pSourceViewer
     pVisManager->DuplicateViewpoint(&pSourceViewer->GetMain3DViewpoint(), &viewpoint3D);
     _animationStopped.Subscribe(
         viewpoint3D.GetCallbackManager(), ORXViewpoint::VIEWPOINT_ANIMATION_STOPED,
-        [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
-          OnWindowViewpointAnimationStopped();
-        },
-        static_cast<ORXComponent*>(this));
+        [this](void*) { OnWindowViewpointAnimationStopped(); }, static_cast<ORXComponent*>(this));
     ORX2DViewpoint& viewpoint2D = pViewer->GetMain2DViewpoint();
     pVisManager->DuplicateViewpoint(&pSourceViewer->GetMain2DViewpoint(), &viewpoint2D);
     _sp3DViewpoint = ORXSp<ORX3DViewpoint>(&viewpoint3D);
@@ -59,9 +56,7 @@ ORXCamFrmWindow::ORXCamFrmWindow(ORXFrmWindow* pParent, ORXViewer* pSourceViewer
   _spPublisher = ORXSp<ORXCallbackManager>(ORXCamCurrent::LayoutCallbackManager());
   if (!_spPublisher) return;
   FollowCameraMoves();
-  auto onViewer = [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
-    OnViewerActivated();
-  };
+  auto onViewer = [this](void*) { OnViewerActivated(); };
   _viewerActivated.Subscribe(_spPublisher.get(), ORXFrmAuxWindow::VIEWER_ACTIVATED, onViewer,
                              static_cast<ORXComponent*>(this));
   _viewerSelected.Subscribe(_spPublisher.get(), ORXFrmAuxWindow::VIEWER_SELECTED, onViewer,
@@ -98,10 +93,7 @@ void ORXCamFrmWindow::CopyViewer(ORXViewer& source, ORXViewer& destination) {
 
 void ORXCamFrmWindow::FollowCameraMoves() {
   _cameraMoved.Subscribe(
-      _spPublisher.get(), ORXCamEvents::CAMERA_MOVED,
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void* pData) {
-        OnCameraMoved(pData);
-      },
+      _spPublisher.get(), ORXCamEvents::CAMERA_MOVED, [this](void* pData) { OnCameraMoved(pData); },
       static_cast<ORXComponent*>(this));
 }
 

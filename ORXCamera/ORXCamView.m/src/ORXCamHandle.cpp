@@ -126,10 +126,7 @@ void ORXCamHandle::Listen(ORX3DCamPointHandle* pHandle, int k, bool listen) {
 void ORXCamHandle::FollowCameraMoves() {
   _cameraMoved.Subscribe(
       _spCallbackManager.get(), ORXCamEvents::CAMERA_MOVED,
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void* pData) {
-        OnCameraMoved(pData);
-      },
-      static_cast<ORXCommand*>(this));
+      [this](void* pData) { OnCameraMoved(pData); }, static_cast<ORXCommand*>(this));
 }
 
 HRESULT ORXCamHandle::BeginMove(const ORXMathTransformation& transformation) {

@@ -218,16 +218,12 @@ void ORXCamLensPropertyFrame::OnViewerCreated() {
   if (ORX3DViewer* pViewer = _pViewer ? _pViewer->GetViewer() : nullptr)
     _viewerDestroyed.Subscribe(
         pViewer->GetCallbackManager(), ORXViewer::VIEWER_DESTROYED,
-        [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnViewerDestroyed(); },
-        pSubscriber);
+        [this](void*) { OnViewerDestroyed(); }, pSubscriber);
   ORXCallbackManager* pEvents = _pViewpoint->GetCallbackManager();
   _animationStarted.Subscribe(
-      pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STARTED,
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnAnimationStarted(); },
+      pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STARTED, [this](void*) { OnAnimationStarted(); },
       pSubscriber);
-  auto onChanged = [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
-    OnViewpointChanged();
-  };
+  auto onChanged = [this](void*) { OnViewpointChanged(); };
   _animationStopped.Subscribe(pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STOPED, onChanged,
                               pSubscriber);
   _viewpointModified.Subscribe(pEvents, ORXViewpoint::VIEWPOINT_MODIFIED, onChanged, pSubscriber);

@@ -35,10 +35,7 @@ HRESULT ORXCamViewpointServices::StartTracking() {
 
   _animationStopped.Subscribe(
       pViewpoint->GetCallbackManager(), ORXViewpoint::VIEWPOINT_ANIMATION_STOPED,
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
-        OnViewpointAnimationStopped();
-      },
-      pSelf);
+      [this](void*) { OnViewpointAnimationStopped(); }, pSelf);
   if (!_animationStopped.IsHeld()) return S_OK;
   _spViewpoint = ORXSp<ORXViewpoint>(pViewpoint);
   if (ORXSp<ORXICamera> spCamera = ORXQuery<ORXICamera>(pSelf))
