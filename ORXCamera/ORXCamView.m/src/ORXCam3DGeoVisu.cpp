@@ -55,7 +55,7 @@ int ORXCam3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
   // A show change acts on the root the host holds. Without one (never asked for, not made while
   // the camera was looked through, or let go by the host) there is nothing to show or hide, and
   // a root built now would be in no scene and nobody's to destroy.
-  // A notification's kind is its platform class, which answers no interface: only a cast tells it.
+  // Notifications are platform classes that answer no interface: only a cast tells their kind.
   const bool showChange =
       pNotification && dynamic_cast<ORXModifyShowAttribut*>(pNotification->GetComponent());
   if (showChange && !(_pSymbol && _pSymbol->GetRootRep())) return 1;

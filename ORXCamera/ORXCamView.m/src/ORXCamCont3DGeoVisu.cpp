@@ -48,7 +48,7 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
 }
 
 int ORXCamCont3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
-  // A notification's kind is its platform class, which answers no interface: only a cast tells it.
+  // Notifications are platform classes that answer no interface: only a cast tells their kind.
   auto* pShow =
       pNotification ? dynamic_cast<ORXModifyShowAttribut*>(pNotification->GetComponent()) : nullptr;
   if (!pShow) return ORXExtIVisu::ModifyRep(pNotification);

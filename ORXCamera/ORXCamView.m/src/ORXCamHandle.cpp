@@ -208,8 +208,7 @@ void ORXCamHandle::OnManipulate(ORXCommand* pSender, ORXNotification* pNotificat
   if (k == 0 || mode != 1) {
     ORXSp<ORXNotification> spStep = ORXSp<ORXNotification>::Attach(
         pSender->SendCommandSpecificObject("ORXTransformationNotification", pNotification));
-    // A notification's kind is its platform class, which answers no interface: only a cast tells
-    // it.
+    // Notifications are platform classes that answer no interface: only a cast tells their kind.
     if (auto* pStep = dynamic_cast<ORXTransformationNotification*>(spStep.get()))
       _dragTransformations[k] = pStep->GetTransformation() * _dragTransformations[k];
   }
