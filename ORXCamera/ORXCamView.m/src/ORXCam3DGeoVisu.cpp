@@ -9,24 +9,18 @@ constexpr int kColouredInheritanceMode = 4100;
 } // namespace
 
 ORXCam3DGeoVisu::ORXCam3DGeoVisu(ORXBaseUnknown* pObject) : ORXImplements(pObject) {
-  _spObjectEvents = ORXQuery<ORXISpecEvents>(static_cast<ORXComponent*>(this));
-  if (_spObjectEvents)
+  // Object events without a manager cannot be followed: nothing is subscribed. The subscription
+  // holds the manager it is to be ended on.
+  if (ORXSp<ORXISpecEvents> spEvents = ORXQuery<ORXISpecEvents>(static_cast<ORXComponent*>(this)))
     _deletion.Subscribe(
-        _spObjectEvents->GetCallbackManager(), _spObjectEvents->GetDeleteEventName(),
+        spEvents->GetCallbackManager(), spEvents->GetDeleteEventName(),
         [this](void*) { OnCameraDeleted(); }, static_cast<ORXComponent*>(this));
-  // Object events without a manager cannot be followed: nothing is subscribed or held.
-  if (!_deletion.IsHeld()) _spObjectEvents.reset();
 }
 
 ORXCam3DGeoVisu::~ORXCam3DGeoVisu() { OnCameraDeleted(); }
 
-void ORXCam3DGeoVisu::Unsubscribe() {
-  _deletion.Reset();
-  _spObjectEvents.reset();
-}
-
 void ORXCam3DGeoVisu::OnCameraDeleted() {
-  Unsubscribe();
+  _deletion.Reset();
   if (_pSymbol) {
     // The symbol leaves the root now, not at the delayed destruction: the host may drop the root
     // in between.
@@ -37,7 +31,7 @@ void ORXCam3DGeoVisu::OnCameraDeleted() {
 }
 
 HRESULT ORXCam3DGeoVisu::ChangeComponentState(int fromState, int toState, void* pContext) {
-  if (fromState < 2 && toState == 2) Unsubscribe();
+  if (fromState < 2 && toState == 2) _deletion.Reset();
   return ORXComponent::ChangeComponentState(fromState, toState, pContext);
 }
 

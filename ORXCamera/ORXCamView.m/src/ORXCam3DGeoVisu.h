@@ -27,10 +27,8 @@ protected:
   ~ORXCam3DGeoVisu() override;
 
 private:
-  void Unsubscribe();
   void OnCameraDeleted();
 
   ORXCamRep* _pSymbol = nullptr;
   ORXCamSubscription _deletion;
-  ORXSp<ORXISpecEvents> _spObjectEvents;
 };
