@@ -16,7 +16,7 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
   // symbols gathered so far: their cameras let them go first, as when the host drops the group.
   ORX3DBagRep* pBag = ORX3DBagRep::CreateRep();
   std::vector<ORXSp<ORXI3DGeoVisu>> gathered;
-  const ORXCamOnAbort destroyBag([&] {
+  ORXCamOnAbort destroyBag([&] {
     for (ORXSp<ORXI3DGeoVisu>& spVisu : gathered)
       spVisu->UnreferenceRep();
     if (pBag) pBag->Destroy();
@@ -44,6 +44,7 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
     fetchAhead(gathered, i);
     gathered[i] = nullptr;
   }
+  destroyBag.GotThrough();
   return pBag;
 }
 

@@ -36,7 +36,7 @@ ORXUndoRequest* NewUndoRequest(const ORXUnicodeString& title) {
 ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nullptr) {
   // A host abort before the end leaves no point in the editor's set calling a command that never
   // was, and no subscription: what the destructor undoes is undone.
-  const ORXCamOnAbort withdraw([this] { Withdraw(); });
+  ORXCamOnAbort withdraw([this] { Withdraw(); });
 
   if (pCamera) _spCamera = ORXQuery<ORXI3DCamera>(pCamera);
   _pOriginHandle = new (std::nothrow) ORX3DCamPointHandle(this, "originHandle");
@@ -61,6 +61,7 @@ ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nul
 
   _spCallbackManager = ORXSp<ORXCallbackManager>(ORXCamCurrent::LayoutCallbackManager());
   FollowCameraMoves();
+  withdraw.GotThrough();
 }
 
 ORXCamHandle::~ORXCamHandle() { Withdraw(); }

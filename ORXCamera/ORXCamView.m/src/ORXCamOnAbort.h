@@ -1,8 +1,9 @@
 // What a request has done so far and must not leave behind when a host call ends it: the clean-up
-// runs when the scope is left by the host's abort, never when it is left by a return.
+// runs when the scope is left before the request said it got through, which only a host abort
+// does. (A flag, not a count of exceptions under way: that count is a call into the runtime, and
+// symbol builds open one of these each.)
 #pragma once
 
-#include <exception>
 #include <utility>
 
 template <class CleanUp> class ORXCamOnAbort {
@@ -11,11 +12,13 @@ public:
   ORXCamOnAbort(const ORXCamOnAbort&) = delete;
   ORXCamOnAbort& operator=(const ORXCamOnAbort&) = delete;
   ~ORXCamOnAbort() {
-    if (std::uncaught_exceptions() > _abortsBefore) _cleanUp();
+    if (!_gotThrough) _cleanUp();
   }
+
+  // The request got through: nothing is to be undone.
+  void GotThrough() { _gotThrough = true; }
 
 private:
   CleanUp _cleanUp;
-  // An abort already under way when the scope opened (a clean-up of its own) is not this one.
-  int _abortsBefore = std::uncaught_exceptions();
+  bool _gotThrough = false;
 };

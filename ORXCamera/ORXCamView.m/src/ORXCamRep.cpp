@@ -73,13 +73,14 @@ void ORXCamRep::LeaveEmptyRootToHost() {
 ORX3DBagRep* ORXCamRep::GetSymbolRep() {
   if (_pRoot && _spCamera) EmptyRoot();
   // A root made by a build that a host abort ends was never handed over: it goes with the abort.
-  const ORXCamOnAbort destroyFreshRoot([this, fresh = _pRoot == nullptr] {
+  ORXCamOnAbort destroyFreshRoot([this, fresh = _pRoot == nullptr] {
     if (fresh && _pRoot) {
       _pRoot->Destroy();
       _pRoot = nullptr;
     }
   });
   Refresh();
+  destroyFreshRoot.GotThrough();
   return _pRoot;
 }
 

@@ -71,11 +71,11 @@ ORXCamWheel::ORXCamWheel(ORXDialog* pParent, const ORXString& name, int& width, 
       _spModify(ORXMake<ORXDlgSliderModifyNotification>()),
       _style(style & (RADIUS_FROM_HEIGHT | NO_RESET_BUTTON)), _width(width), _height(height),
       _radius(static_cast<float>((_style & RADIUS_FROM_HEIGHT) ? height : width) * 0.5f - 1) {
-  // A host call that ends the construction skips the destructor: the reps made so far go here.
-  const ORXCamOnAbort discardReps([this] { DiscardReps(); });
   _pViewer =
       new (std::nothrow) ORX2DViewer(this, "wheelViewer", 0xC0000, _width + 6, _height + 6, 0);
   if (!_pViewer) return;
+  // A host call that ends the construction skips the destructor: the reps made so far go here.
+  ORXCamOnAbort discardReps([this] { DiscardReps(); });
   _pViewer->SetGraduatedBackground(0);
 
   if (!(_style & NO_RESET_BUTTON)) {
@@ -109,6 +109,7 @@ ORXCamWheel::ORXCamWheel(ORXDialog* pParent, const ORXString& name, int& width, 
   float w = 0, h = 0;
   _pViewer->GetGraphicSize(w, h);
   _pViewer->ReframeOn(0, w - 1, 0, h - 1);
+  discardReps.GotThrough();
 }
 
 ORXCamWheel::~ORXCamWheel() {
