@@ -71,19 +71,19 @@ struct Session {
   std::filesystem::path outputDir; // where the steps' outputs go (the directory of --output)
   bool labels = true;              // pictures get names and a caption unless a step says
   std::ostream& out;
-  std::string stepPath; // "session[2]" while a step runs
-  HeldHandles handles;  // the handles a drag made, while they last
+  std::string stepPath{}; // "session[2]" while a step runs
+  HeldHandles handles{};  // the handles a drag made, while they last
   // Where the 3D compass stands, once a compass-move or snap step placed it; pictures, dumps and
   // exports made after that show it.
-  std::optional<ORXMathAxis> compass;
+  std::optional<ORXMathAxis> compass{};
   // The files the run reads (the scene file, imported glTF files), which no output replaces.
-  std::vector<std::filesystem::path> inputs;
+  std::vector<std::filesystem::path> inputs{};
   // The camera windows that window-open steps opened, by camera; an entry whose window is gone is
   // dropped when it is looked up (each window held, so that it cannot be mistaken for another).
-  std::map<ORXHostCamera*, ORXSp<ORXFrmAuxWindow>> windows;
+  std::map<ORXHostCamera*, ORXSp<ORXFrmAuxWindow>> windows{};
   // The property dialog a properties step opened, and the camera it was opened on.
-  ORXHostPropertyDialog properties;
-  std::string propertiesCamera;
+  ORXHostPropertyDialog properties{};
+  std::string propertiesCamera{};
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.

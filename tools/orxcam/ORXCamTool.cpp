@@ -302,10 +302,12 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
           << Printable(args.exportGltf) << '\n';
     }
 
-    Session session{scene,       shown, std::filesystem::path(args.output).parent_path(),
-                    args.labels, out,   {},
-                    {},          {},    inputs,
-                    {},          {},    {}};
+    Session session{.scene = scene,
+                    .title = shown,
+                    .outputDir = std::filesystem::path(args.output).parent_path(),
+                    .labels = args.labels,
+                    .out = out,
+                    .inputs = inputs};
     if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
     progress.End();
