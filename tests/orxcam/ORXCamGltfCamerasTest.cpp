@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -302,6 +304,28 @@ TEST_F(OrxcamTest, ImportedCamerasJoinTheSceneAndItsPicture) {
   }
 }
 
+// The fixture's binary form with another version in its header.
+std::string GlbOfVersion(unsigned char version) {
+  std::string bytes = ReadText(kFixture + ".glb");
+  bytes[4] = static_cast<char>(version);
+  return bytes;
+}
+
+// A glTF of one camera whose extras nest arrays that deep.
+std::string DeepExtras(std::size_t levels) {
+  return Gltf(R"([{"camera": 0}])", R"([{"type": "perspective",
+    "perspective": {"yfov": 0.7, "znear": 0.01}, "extras": )" +
+                                        std::string(levels, '[') + std::string(levels, ']') + "}]");
+}
+
+// "/cameras/0/extras" and the array levels under it up to the nesting limit.
+std::string DeepExtrasPointer() {
+  std::string pointer = "/cameras/0/extras";
+  for (int i = 3; i < orxcam::kMaxGltfNesting; ++i)
+    pointer += "/0";
+  return pointer;
+}
+
 // Bad files: a change to the fixture (a JSON patch) or a text of their own.
 struct BadGltf {
   const char* name;
@@ -381,6 +405,28 @@ const BadGltf kBadGltfs[] = {
      "/nodes/3/children/0: node 1 is already a child of /nodes/0 (a node has one parent)"},
     {"Cycle", R"([{"op": "add", "path": "/nodes/1/children", "value": [0]}])", "",
      "/nodes/1: its parents form a cycle (each is a child of the next)"},
+    // Refused before tinygltf, which recurses, parses it (20,000 levels overflowed the stack).
+    {"DeepExtras", nullptr, DeepExtras(20000),
+     DeepExtrasPointer() + ": nests arrays and objects deeper than 64 levels, the most a glTF "
+                           "file may"},
+    // A directory as a buffer: an allocation of exabytes, and a message naming neither.
+    {"BufferIsADirectory", R"([{"op": "replace", "path": "/buffers/0/uri", "value": "."}])", "",
+     "/buffers/0: cannot load the buffer: File read error : "},
+    {"BufferIsAnEncodedDirectory",
+     R"([{"op": "replace", "path": "/buffers/0/uri", "value": "%2e"}])", "",
+     "/buffers/0: cannot load the buffer: File read error : "},
+    // Indices tinygltf drops or wraps: the camera "0" or 1e10 imported nothing.
+    {"CameraIndexHuge", R"([{"op": "replace", "path": "/nodes/2/camera", "value": 1e10}])", "",
+     "/nodes/2/camera: must be the index of one of the file's 2 cameras, got 10000000000.0"},
+    {"CameraIndexAString", R"([{"op": "replace", "path": "/nodes/2/camera", "value": "0"}])", "",
+     "/nodes/2/camera: must be the index of one of the file's 2 cameras, got \"0\""},
+    {"ChildIndexPastAnInt",
+     R"([{"op": "replace", "path": "/nodes/0/children/1", "value": 4294967296}])", "",
+     "/nodes/0/children/1: must be the index of one of the file's 4 nodes, got 4294967296"},
+    {"GlbVersionOne", nullptr, GlbOfVersion(1),
+     "not a binary glTF 2.0 file: its header gives version 1, not 2"},
+    {"GlbVersion99", nullptr, GlbOfVersion(99),
+     "not a binary glTF 2.0 file: its header gives version 99, not 2"},
 };
 
 TEST_F(OrxcamTest, BadGltfGetsOneLineNamingFileAndPlace) {
@@ -399,6 +445,62 @@ TEST_F(OrxcamTest, BadGltfGetsOneLineNamingFileAndPlace) {
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     EXPECT_FALSE(std::filesystem::exists(args.output));
   }
+}
+
+// The glTF and the buffers it names are read only when they are regular files, without blocking
+// (a FIFO held the run for ever); images are not read at all, since the cameras need none.
+TEST_F(OrxcamTest, GltfSideFilesThatAreNoRegularFilesAreRefusedAndImagesNotRead) {
+  const std::string fifo = PathOf("a-fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const nlohmann::json fixture = nlohmann::json::parse(ReadText(kFixture + ".gltf"));
+  const auto patched = [&fixture](const char* patch) {
+    return fixture.patch(nlohmann::json::parse(patch)).dump();
+  };
+  const struct {
+    const char* name;
+    std::string file;    // the glTF imported
+    std::string message; // empty: the import goes
+  } cases[] = {
+      {"the glTF a FIFO", fifo,
+       "cannot read the glTF file: not a regular file (a device, a pipe or a socket)"},
+      {"a buffer a FIFO",
+       Write("buffer-fifo.gltf",
+             patched(R"([{"op": "replace", "path": "/buffers/0/uri", "value": "a-fifo"}])")),
+       "/buffers/0: cannot load the buffer: File read error : " + fifo +
+           " : not a regular file (a device, a pipe or a socket)"},
+      {"an image a FIFO", Write("image-fifo.gltf", patched(R"([{"op": "add", "path": "/images",
+                                             "value": [{"uri": "a-fifo"}]}])")),
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    args.importGltf = {c.file};
+    if (c.message.empty()) {
+      EXPECT_EQ(Run(args), 0) << err;
+      continue;
+    }
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(err.rfind("orxcam: " + c.file + ": " + c.message, 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  }
+}
+
+// A rotation is made a unit quaternion without overflow: [1e308, 1e308, 0, 0] became the identity.
+TEST_F(OrxcamTest, HugeQuaternionTurnsAsItsUnitForm) {
+  const auto sight = [this](const char* rotation) {
+    const std::string file =
+        Write("q.gltf", Gltf(std::string(R"([{"camera": 0, "rotation": )") + rotation + "}]",
+                             R"([{"type": "perspective",
+        "perspective": {"yfov": 0.7, "znear": 0.01}}])"));
+    const std::vector<orxcam::CameraDesc> cameras =
+        orxcam::ReadGltfCameras(file, orxcam::SceneDesc{});
+    return cameras.at(0).target - cameras.at(0).origin;
+  };
+  const ORXMathVector unit = sight("[0.7071067811865476, 0.7071067811865476, 0, 0]");
+  ExpectNear(sight("[1e308, 1e308, 0, 0]"), unit, 1e-9, "huge");
+  ExpectNear(sight("[1e-300, 1e-300, 0, 0]"), unit, 1e-9, "tiny");
+  ExpectNear(unit, {0, -1000, 0}, 1e-9, "a half turn about glTF's (1, 1, 0)");
 }
 
 TEST_F(OrxcamTest, FilesTheRunReadsAreNeverWritten) {
@@ -420,10 +522,27 @@ TEST_F(OrxcamTest, FilesTheRunReadsAreNeverWritten) {
        "--dump-reps: " + scene + " is a file this run reads"},
       {"the export step over the glTF", nullptr, "",
        scene + ": session[0].output: " + imported + " is a file this run reads"},
+      // The files the glTF names: its buffer, read, and an image, not read but the file's.
+      {"--output over the glTF's buffer", &orxcam::Args::output, PathOf("side.bin"),
+       "--output: " + PathOf("side.bin") + " is a file this run reads"},
+      {"--dump-reps over the glTF's image", &orxcam::Args::dumpReps, PathOf("texture.png"),
+       "--dump-reps: " + PathOf("texture.png") + " is a file this run reads"},
   };
+  // The fixture's buffer as a file beside it, and an image.
+  const std::string side = nlohmann::json::parse(gltf)
+                               .patch(nlohmann::json::parse(R"([
+      {"op": "replace", "path": "/buffers/0/uri", "value": "side.bin"},
+      {"op": "add", "path": "/images", "value": [{"uri": "texture.png"}]}])"))
+                               .dump();
+  const std::string buffer("\0\0\0\0\0\0\0\0\0\0\0\0\xcd\xcc\xcc\x3d\0\0\0\0\0\0\0\0\0\0\0\0"
+                           "\xcd\xcc\xcc\x3d\0\0\0\0",
+                           36);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Write("cams.gltf", gltf);
+    const bool sideFiles = std::string(c.name).find("glTF's") != std::string::npos;
+    Write("cams.gltf", sideFiles ? side : gltf);
+    Write("side.bin", buffer);
+    Write("texture.png", "not read");
     Write("scene.json", sceneText);
     orxcam::Args args = ArgsHere();
     args.scene = scene;
@@ -431,8 +550,10 @@ TEST_F(OrxcamTest, FilesTheRunReadsAreNeverWritten) {
     if (c.option) args.*c.option = c.path;
     EXPECT_EQ(Run(args), 1);
     EXPECT_EQ(err.rfind("orxcam: " + c.message, 0), 0u) << err;
-    EXPECT_EQ(ReadText(imported), gltf);
+    EXPECT_EQ(ReadText(imported), sideFiles ? side : gltf);
     EXPECT_EQ(ReadText(scene), sceneText);
+    EXPECT_EQ(ReadText(PathOf("side.bin")), buffer);
+    EXPECT_EQ(ReadText(PathOf("texture.png")), "not read");
   }
 }
 

@@ -192,7 +192,7 @@ TEST_F(OrxcamTest, SceneThatIsNoRegularFileOrTooLargeIsRefused) {
   const std::string large = Write("large.json", "{}");
   std::filesystem::resize_file(large, orxcam::kMaxSceneBytes + 1);
   const std::string notRegular = "cannot read the scene file: not a regular file (a device, a "
-                                 "pipe or a socket): a scene is read from a file";
+                                 "pipe or a socket): only regular files are read";
   const struct {
     const char* name;
     std::string path;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -85,6 +86,40 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     Fail(path, error);
   }
+}
+
+std::string ReadRegularFile(const std::string& path, long maxBytes, const std::string& holder) {
+  if (path.find('\0') != std::string::npos) throw Error("the file name holds a NUL character");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw Error(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw Error(std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) throw Error(std::strerror(EISDIR));
+  if (!S_ISREG(status.st_mode))
+    throw Error("not a regular file (a device, a pipe or a socket): only regular files are read");
+  const std::string tooLarge =
+      "larger than " + std::to_string(maxBytes >> 20) + " MiB, the most " + holder + " may hold";
+  if (status.st_size > maxBytes) throw Error(tooLarge);
+  const auto limit = static_cast<std::size_t>(maxBytes);
+  // At most one byte past the limit, should the file grow meanwhile.
+  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + length, text.size() - length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Error(std::strerror(errno));
+    if (n == 0) break;
+    length += static_cast<std::size_t>(n);
+    if (length == text.size() && length <= limit)
+      text.resize(std::min<std::size_t>(2 * text.size(), limit + 1));
+  }
+  if (length > limit) throw Error(tooLarge);
+  text.resize(length);
+  return text;
 }
 
 } // namespace orxcam

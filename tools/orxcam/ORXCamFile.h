@@ -14,4 +14,11 @@ namespace orxcam {
 // temporary file, leaves the old file (or none) and throws Error "cannot write <path>: <why>".
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// Reads the file at path whole, if it is a regular file of at most maxBytes: it is opened without
+// blocking (a pipe with no writer would hold the run at the open) and checked before it is read
+// (a device could go on for ever, a directory's size is meaningless). Throws Error with the reason
+// alone ("Is a directory", "not a regular file ...", "larger than 16 MiB, the most <holder> may
+// hold").
+std::string ReadRegularFile(const std::string& path, long maxBytes, const std::string& holder);
+
 } // namespace orxcam

@@ -1,13 +1,15 @@
 #include "ORXCamGltfImport.h"
+#include "ORXCamFile.h"
 #include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
 
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -73,10 +75,32 @@ bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int
   return true;
 }
 
-// tinygltf looks for a side file beside the glTF and then in the working directory; only the
-// first is the file's (the glTF's directory is given as an absolute path).
-bool BesideTheFile(const std::string& path, void* pUser) {
-  return std::filesystem::path(path).is_absolute() && tinygltf::FileExists(path, pUser);
+// What a glTF file names holds at most what a scene file may: the file, each of its buffers.
+const char* const kHolder = "a glTF file or a buffer";
+
+// A uri as tinygltf turns it into a file name ('+' a space, "%xx" the byte).
+std::string Decoded(const std::string& uri) {
+  std::string name;
+  for (std::size_t i = 0; i < uri.size(); ++i) {
+    if (uri[i] == '+') {
+      name += ' ';
+    } else if (uri[i] == '%' && i + 2 < uri.size() &&
+               std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(uri[i + 2]))) {
+      name += static_cast<char>(std::stoi(uri.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      name += uri[i];
+    }
+  }
+  return name;
+}
+
+// Whether the value is a whole number that indexes one of count things.
+bool IsIndex(const nlohmann::json& v, std::size_t count) {
+  return (v.is_number_unsigned() && v.get<std::uint64_t>() < count) ||
+         (v.is_number_integer() && v.get<std::int64_t>() >= 0 &&
+          static_cast<std::uint64_t>(v.get<std::int64_t>()) < count);
 }
 
 class Importer {
@@ -112,31 +136,31 @@ private:
   }
 
   void Load() {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) Fail("", Cat("cannot read the glTF file: ", std::strerror(errno)));
-    // The file is read whole: a device could go on for ever.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(_path, ec))
-      Fail("", "cannot read the glTF file: it is not a regular file");
-    if (std::filesystem::file_size(_path, ec) > UINT_MAX)
-      Fail("", "is too large for a glTF file (more than 4 GiB)");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail("", "cannot read the glTF file");
+    std::string bytes;
+    try {
+      bytes = ReadRegularFile(_path, kMaxSceneBytes, kHolder);
+    } catch (const Error& e) {
+      Fail("", Cat("cannot read the glTF file: ", e.what()));
+    }
+    const bool binary = bytes.compare(0, 4, "glTF") == 0;
+    const std::string_view json = binary ? BinaryJson(bytes) : std::string_view(bytes);
+    // tinygltf recurses into what it reads: a deep file would overflow the stack.
+    if (const std::optional<std::string> deep = TooDeep(json, kMaxGltfNesting, true))
+      Fail(*deep, Cat("nests arrays and objects deeper than ", Number(kMaxGltfNesting),
+                      " levels, the most a glTF file may"));
+    _base = std::filesystem::absolute(std::filesystem::path(_path)).parent_path().string();
+    CheckIndicesAndFiles(json);
 
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(SkipImage, nullptr);
-    loader.SetFsCallbacks({BesideTheFile, tinygltf::ExpandFilePath, tinygltf::ReadWholeFile,
-                           tinygltf::WriteWholeFile, nullptr});
-    const std::string base =
-        std::filesystem::absolute(std::filesystem::path(_path)).parent_path().string();
+    loader.SetFsCallbacks({FileExists, ExpandFilePath, ReadFile, WriteFile, this});
     std::string error, warning;
-    const auto size = static_cast<unsigned int>(std::min<std::size_t>(bytes.size(), UINT_MAX));
-    const bool binary = bytes.compare(0, 4, "glTF") == 0;
+    const auto size = static_cast<unsigned int>(bytes.size());
     const bool loaded =
         binary ? loader.LoadBinaryFromMemory(&_model, &error, &warning,
                                              reinterpret_cast<const unsigned char*>(bytes.data()),
-                                             size, base)
-               : loader.LoadASCIIFromString(&_model, &error, &warning, bytes.data(), size, base);
+                                             size, _base)
+               : loader.LoadASCIIFromString(&_model, &error, &warning, bytes.data(), size, _base);
     if (!loaded) {
       const std::string why = FirstLine(error);
       // tinygltf reads the buffers, and later the cameras, in order and keeps those it read, so
@@ -156,6 +180,91 @@ private:
     }
     if (_model.asset.version.rfind("2.", 0) != 0)
       Fail("/asset/version", Cat("must be 2.x (glTF 2.0), got \"", _model.asset.version, "\""));
+  }
+
+  // The JSON chunk of a binary glTF, once its header says version 2 (tinygltf reads other
+  // versions as if they were 2); empty when the file is too short for one, which tinygltf reports.
+  std::string_view BinaryJson(const std::string& bytes) const {
+    constexpr std::size_t kHeader = 12, kChunkHeader = 8;
+    if (bytes.size() < kHeader + kChunkHeader) return {};
+    const auto word = [&bytes](std::size_t at) {
+      std::uint32_t v = 0;
+      for (int k = 3; k >= 0; --k)
+        v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+      return v;
+    };
+    if (const std::uint32_t version = word(4); version != 2)
+      Fail("", Cat("not a binary glTF 2.0 file: its header gives version ", std::to_string(version),
+                   ", not 2"));
+    const std::size_t length = word(kHeader);
+    return std::string_view(bytes).substr(kHeader + kChunkHeader, length);
+  }
+
+  // What tinygltf reads without a check of its own: a node's camera and children given as other
+  // than whole numbers in range are dropped by it (a camera "0" or 1e10 imported nothing, a child
+  // 4294967296 wrapped). And the side files the glTF names: buffers are read (checked as the
+  // glTF file is), images never (the cameras need none); both are files of the run that no
+  // output replaces.
+  void CheckIndicesAndFiles(std::string_view text) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return; // tinygltf says why
+    const auto count = [&doc](const char* key) {
+      return doc.contains(key) && doc[key].is_array() ? doc[key].size() : 0;
+    };
+    const std::size_t cameras = count("cameras"), nodes = count("nodes");
+    for (std::size_t i = 0; i < nodes; ++i) {
+      const nlohmann::json& node = doc["nodes"][i];
+      if (!node.is_object()) continue;
+      if (node.contains("camera") && !IsIndex(node["camera"], cameras))
+        Fail(At("nodes", i, "camera"),
+             Cat("must be the index of one of the file's ", Number(cameras), " cameras, got ",
+                 Describe(node["camera"])));
+      if (!node.contains("children") || !node["children"].is_array()) continue;
+      for (std::size_t j = 0; j < node["children"].size(); ++j)
+        if (!IsIndex(node["children"][j], nodes))
+          Fail(At("nodes", i, Cat("children/", Number(j))),
+               Cat("must be the index of one of the file's ", Number(nodes), " nodes, got ",
+                   Describe(node["children"][j])));
+    }
+    for (const char* section : {"buffers", "images"})
+      for (std::size_t k = 0; k < count(section); ++k) {
+        const nlohmann::json& item = doc[section][k];
+        if (!item.is_object() || !item.contains("uri") || !item["uri"].is_string()) continue;
+        const std::string uri = item["uri"].get<std::string>();
+        if (uri.rfind("data:", 0) == 0) continue;
+        std::string file = _base;
+        file.append(_base.ends_with('/') ? "" : "/").append(Decoded(uri));
+        _sideFiles.push_back(file);
+        (section == std::string("images") ? _images : _buffers).insert(file);
+      }
+  }
+
+  // tinygltf's file system: a side file beside the glTF (tinygltf also tries the working
+  // directory; the glTF's directory is given as an absolute path), never an image; paths as
+  // given (tinygltf's own expansion runs wordexp, which substitutes commands); read as the glTF
+  // file is.
+  static bool FileExists(const std::string& path, void* pUser) {
+    const auto& importer = *static_cast<const Importer*>(pUser);
+    if (!std::filesystem::path(path).is_absolute()) return false;
+    if (importer._images.contains(path) && !importer._buffers.contains(path)) return false;
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+  }
+  static std::string ExpandFilePath(const std::string& path, void*) { return path; }
+  static bool ReadFile(std::vector<unsigned char>* pOut, std::string* pError,
+                       const std::string& path, void*) {
+    try {
+      const std::string bytes = ReadRegularFile(path, kMaxSceneBytes, kHolder);
+      pOut->assign(bytes.begin(), bytes.end());
+      return true;
+    } catch (const Error& e) {
+      *pError = e.what();
+      return false;
+    }
+  }
+  static bool WriteFile(std::string*, const std::string&, const std::vector<unsigned char>&,
+                        void*) {
+    return false;
   }
 
   // A length in metres above 0 (or at least 0) and at most kMaxMetres.
@@ -419,12 +528,22 @@ private:
   const std::string& _path;
   const SceneDesc& _scene;
   tinygltf::Model _model;
+  std::string _base; // the glTF's directory, absolute
+  std::set<std::string> _buffers, _images;
+
+public:
+  // The side files the glTF names (see CheckIndicesAndFiles).
+  std::vector<std::string> _sideFiles;
 };
 
 } // namespace
 
-std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene) {
-  return Importer(path, scene).Cameras();
+std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene,
+                                        std::vector<std::string>* pSideFiles) {
+  Importer importer(path, scene);
+  std::vector<CameraDesc> cameras = importer.Cameras();
+  if (pSideFiles) *pSideFiles = importer._sideFiles;
+  return cameras;
 }
 
 } // namespace orxcam

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,11 @@ std::string Format(double value);
 // The text as it is safe to echo on a terminal, on one line: control characters (C0, DEL, C1)
 // and bytes that are not UTF-8 become escapes (\n, \t, \x1B, \u009B), the rest stays.
 std::string Printable(std::string_view text);
+// The path of the first array or object in the JSON text opened deeper than maxNesting levels:
+// a field path ("viewer[0][0]") or, with pointer, a JSON pointer ("/cameras/0/extras"); none
+// when the text nests no deeper. Nothing is built from the text, so that a deep one overflows
+// nothing; syntax errors are left to the parse that follows.
+std::optional<std::string> TooDeep(std::string_view text, int maxNesting, bool pointer);
 // "cameras" + 1 -> "cameras[1]".
 std::string Index(const std::string& path, std::size_t i);
 

@@ -112,7 +112,8 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
   }
   files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
   for (const std::string& file : files) {
-    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc);
+    std::vector<std::string> sideFiles;
+    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc, &sideFiles);
     NameList names;
     for (const CameraDesc& c : cameras)
       names.Add(c.name + (c.projection == 1 ? " (parallel)" : " (perspective)"));
@@ -121,6 +122,7 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
         << '\n';
     desc.cameras.insert(desc.cameras.end(), cameras.begin(), cameras.end());
     inputs.emplace_back(file);
+    inputs.insert(inputs.end(), sideFiles.begin(), sideFiles.end());
   }
 }
 
