@@ -2,6 +2,7 @@
 #include "ORXCamFile.h"
 #include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
+#include "ORXCamProgress.h"
 
 #include <tiny_gltf.h>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -107,7 +109,7 @@ class Importer {
 public:
   Importer(const std::string& path, const SceneDesc& scene) : _path(path), _scene(scene) {}
 
-  std::vector<CameraDesc> Cameras() {
+  std::vector<CameraDesc> Cameras(std::ostream* pProgress) {
     Load();
     for (std::size_t c = 0; c < _model.cameras.size(); ++c)
       CheckCamera(c);
@@ -115,6 +117,16 @@ public:
     std::set<std::string> names;
     for (const CameraDesc& c : _scene.cameras)
       names.insert(c.name);
+    // The next suffix to try for a name, so that many nodes of one name cost no more than others.
+    std::map<std::string, int> next;
+    const std::size_t count = static_cast<std::size_t>(
+        std::count_if(_model.nodes.begin(), _model.nodes.end(),
+                      [](const tinygltf::Node& node) { return node.camera >= 0; }));
+    std::optional<Progress> progress;
+    if (pProgress) {
+      progress.emplace(*pProgress, Progress::IsTerminal(*pProgress), count);
+      progress->Phase(Cat("importing the cameras of ", Printable(_path)), count, "cameras");
+    }
     std::vector<CameraDesc> cameras;
     for (std::size_t i = 0; i < _model.nodes.size(); ++i) {
       if (_model.nodes[i].camera < 0) continue;
@@ -122,9 +134,10 @@ public:
       CameraDesc& c = cameras.back();
       const std::string base = c.name.empty() ? Cat("camera", Number(i)) : c.name;
       c.name = base;
-      for (int n = 2; names.contains(c.name); ++n)
+      for (int& n = next.try_emplace(base, 2).first->second; names.contains(c.name); ++n)
         c.name = Cat(base, "-", Number(n));
       names.insert(c.name);
+      if (progress) progress->Done(cameras.size());
     }
     return cameras;
   }
@@ -427,16 +440,25 @@ private:
   static ORXMathDirection Unit(const ORXMathVector& v) { return v * (1 / Magnitude(v)); }
 
   // The camera node's transform in the file's frame: its parents' applied, the root's first.
-  ORXMathTransformation World(std::size_t i, const std::vector<int>& parents) const {
-    std::vector<std::size_t> chain{i};
-    for (int p = parents[i]; p != -1; p = parents[p]) {
+  // Each node's world transform is worked out once and kept, so that cameras deep in a chain of
+  // nodes cost no more than cameras side by side (each walked its whole chain: quadratic).
+  ORXMathTransformation World(std::size_t i, const std::vector<int>& parents) {
+    if (_worlds.empty()) _worlds.resize(_model.nodes.size());
+    // Up to the first node whose world is known, or the root.
+    std::vector<std::size_t> chain;
+    for (std::size_t n = i; !_worlds[n];) {
       if (chain.size() > _model.nodes.size())
         Fail(At("nodes", i), "its parents form a cycle (each is a child of the next)");
-      chain.push_back(static_cast<std::size_t>(p));
+      chain.push_back(n);
+      if (parents[n] == -1) break;
+      n = static_cast<std::size_t>(parents[n]);
     }
-    ORXMathTransformation world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-      world = world * Local(*it, i);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      const int parent = parents[*it];
+      const ORXMathTransformation local = Local(*it, i);
+      _worlds[*it] = parent == -1 ? local : *_worlds[static_cast<std::size_t>(parent)] * local;
+    }
+    const ORXMathTransformation& world = *_worlds[i];
     bool finite = std::isfinite(Magnitude(world.translation));
     for (const ORXMathVector& c : world.columns)
       finite = finite && std::isfinite(Magnitude(c));
@@ -530,6 +552,7 @@ private:
   tinygltf::Model _model;
   std::string _base; // the glTF's directory, absolute
   std::set<std::string> _buffers, _images;
+  std::vector<std::optional<ORXMathTransformation>> _worlds; // by node, once worked out
 
 public:
   // The side files the glTF names (see CheckIndicesAndFiles).
@@ -539,9 +562,10 @@ public:
 } // namespace
 
 std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene,
-                                        std::vector<std::string>* pSideFiles) {
+                                        std::vector<std::string>* pSideFiles,
+                                        std::ostream* pProgress) {
   Importer importer(path, scene);
-  std::vector<CameraDesc> cameras = importer.Cameras();
+  std::vector<CameraDesc> cameras = importer.Cameras(pProgress);
   if (pSideFiles) *pSideFiles = importer._sideFiles;
   return cameras;
 }

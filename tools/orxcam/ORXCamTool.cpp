@@ -101,7 +101,7 @@ std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
 // The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
 // command line gives, added to the scene; the files join the run's inputs.
 void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesystem::path>& inputs,
-                   std::ostream& out) {
+                   std::ostream& out, std::ostream& err) {
   std::vector<std::string> files;
   if (!desc.importGltf.empty()) {
     const std::filesystem::path named(desc.importGltf);
@@ -113,7 +113,7 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
   files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
   for (const std::string& file : files) {
     std::vector<std::string> sideFiles;
-    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc, &sideFiles);
+    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc, &sideFiles, &err);
     NameList names;
     for (const CameraDesc& c : cameras)
       names.Add(c.name + (c.projection == 1 ? " (parallel)" : " (perspective)"));
@@ -201,7 +201,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     CheckStepKinds(desc.session);
     std::vector<std::filesystem::path> inputs;
     if (args.scene) inputs.emplace_back(*args.scene);
-    ImportCameras(args, desc, inputs, out);
+    ImportCameras(args, desc, inputs, out, err);
     for (const auto& [option, pPath] : {std::pair{"--output", &args.output},
                                         {"--dump-reps", &args.dumpReps},
                                         {"--export", &args.exportGltf}})
