@@ -40,7 +40,6 @@ struct BadInput {
   const char* name;
   std::optional<std::string> content; // none: the file does not exist
   std::string message;                // what follows "orxcam: <file>: "
-  bool writesNothing = true;          // fails before the picture is written
 };
 
 const BadInput kBadInputs[] = {
@@ -117,19 +116,16 @@ const BadInput kBadInputs[] = {
      "session[1].step: unknown step \"zoom\" (steps: "},
     {"StepKindMissing", WithSession(R"([{"cameras": ["Cam1"]}])"), "session[0].step: missing"},
     {"SelectUnknownCamera", WithSession(R"([{"step": "select", "cameras": ["Cam1", "Cam9"]}])"),
-     "session[0].cameras[1]: no camera named \"Cam9\" (cameras: Cam1, Cam2)", false},
-    {"SelectWithoutCameras", WithSession(R"([{"step": "select"}])"), "session[0].cameras: missing",
-     false},
+     "session[0].cameras[1]: no camera named \"Cam9\" (cameras: Cam1, Cam2)"},
+    {"SelectWithoutCameras", WithSession(R"([{"step": "select"}])"), "session[0].cameras: missing"},
     {"UnknownStepField", WithSession(R"([{"step": "select", "cameras": [], "colour": 1}])"),
-     "session[0].colour: unknown property (known here: cameras, step)", false},
-    {"RenderWithoutOutput", WithSession(R"([{"step": "render"}])"), "session[0].output: missing",
-     false},
+     "session[0].colour: unknown property (known here: cameras, step)"},
+    {"RenderWithoutOutput", WithSession(R"([{"step": "render"}])"), "session[0].output: missing"},
     {"OutputOutsideTheDirectory", WithSession(R"([{"step": "dump-reps", "output": "../x.json"}])"),
      "session[0].output: must be a file name inside the output directory (relative, without "
-     "\"..\"), got \"../x.json\"",
-     false},
+     "\"..\"), got \"../x.json\""},
     {"AbsoluteOutput", WithSession(R"([{"step": "export", "output": "/tmp/x.gltf"}])"),
-     "session[0].output: must be a file name inside the output directory", false},
+     "session[0].output: must be a file name inside the output directory"},
     // Refused before anything recursive (building, copying or printing the value) touches it.
     {"DeepViewer", "{\"viewer\": " + Nested(60000) + "}", TooDeep("viewer")},
     {"DeepSessionStep", WithSession("[" + Nested(5000) + "]"), TooDeep("session")},
@@ -153,10 +149,14 @@ const BadInput kBadInputs[] = {
     {"C1ControlInAKey", R"({"\u009b31m": []})", "\\u009B31m: unknown property"},
     {"ControlCharactersInACameraName",
      WithSession(R"([{"step": "select", "cameras": ["Cam\n9\u001b]0;x\u0007"]}])"),
-     "session[0].cameras[0]: no camera named \"Cam\\n9\\x1B]0;x\\x07\" (cameras: Cam1, Cam2)",
-     false},
+     "session[0].cameras[0]: no camera named \"Cam\\n9\\x1B]0;x\\x07\" (cameras: Cam1, Cam2)"},
+    // The steps before the bad one have run and written their files, which wait for the end.
+    {"BadFieldOfALateStep", WithSession(R"([{"step": "render", "output": "early.png"},
+                     {"step": "properties", "camera": "Cam1", "output": "early.png"},
+                     {"step": "cancel"}, {"step": "select", "cameras": [], "colour": 1}])"),
+     "session[3].colour: unknown property (known here: cameras, step)"},
     {"NulInAnOutputName", WithSession(R"([{"step": "render", "output": "a\u0000b.png"}])"),
-     "session[0].output: must not hold a NUL character, got \"a\\u0000b.png\"", false},
+     "session[0].output: must not hold a NUL character, got \"a\\u0000b.png\""},
     {"LongValueIsCut", "{\"cameras\": [\"" + std::string(100, 'x') + "\"]}",
      "cameras[0]: must be an object ({...}), got \"" + std::string(59, 'x') +
          "\u2026 (102 characters)"},
@@ -175,9 +175,10 @@ TEST_F(OrxcamTest, BadInputGetsOneLineNamingFileAndField) {
     EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     EXPECT_EQ(err.find('\x1b'), std::string::npos) << "no escape sequence: " << err;
-    if (row.writesNothing) {
-      EXPECT_FALSE(std::filesystem::exists(args.output));
-    }
+    // A failed run puts no output in place, not even those of the steps before the bad one.
+    EXPECT_FALSE(std::filesystem::exists(args.output));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("early.png")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("early-lens.png")));
   }
 }
 

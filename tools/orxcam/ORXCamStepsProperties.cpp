@@ -1,6 +1,7 @@
 // The camera's property dialog as a person uses it: open it on a camera (its pages, titles,
 // values and pictures), type in a field, turn a wheel, pick a radio or check button, navigate in
 // the lens page's preview, then OK, Apply or Cancel.
+#include "ORXCamFile.h"
 #include "ORXCamSteps.h"
 
 #include "ORXDialog/ORXNavigation3DViewer.h"
@@ -122,8 +123,13 @@ void Properties(Session& session, Fields& step) {
     if (!page.spEditor) continue;
     const std::string shortName = page.editor == "ORXCamLensPropertyEditor" ? "lens" : "position";
     const std::string picture = PagePicture(output, shortName);
-    if (const std::string error = ORXHostDialog::WritePicture(*page.pPage, picture); !error.empty())
+    // The host's writer names the file it was given: the one waiting beside the picture.
+    const std::string waiting = OutputBatch::Reserve(picture);
+    if (std::string error = ORXHostDialog::WritePicture(*page.pPage, waiting); !error.empty()) {
+      if (const std::size_t at = error.find(waiting); at != std::string::npos)
+        error.replace(at, waiting.size(), picture);
       throw Error(error);
+    }
     session.Report("properties", "wrote the " + shortName + " page to " + picture);
   }
 }

@@ -1,4 +1,5 @@
 #include "ORXCamTool.h"
+#include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamGltf.h"
 #include "ORXCamGltfImport.h"
@@ -186,6 +187,8 @@ void Configure(CLI::App& app, Args& args) {
 
 int Run(const Args& args, std::ostream& out, std::ostream& err) {
   const std::string title = args.scene ? *args.scene : "default scene";
+  // Nothing is put in place unless the whole run goes.
+  OutputBatch outputs;
   try {
     if (args.printDefaultScene) {
       out << DefaultSceneText();
@@ -258,6 +261,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
     progress.End();
+    outputs.Commit();
     ReportModuleFaults(err);
   } catch (const InputError& e) {
     err << "orxcam: " << Printable(title) << ": " << Printable(e.what()) << '\n';
