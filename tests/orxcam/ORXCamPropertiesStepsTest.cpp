@@ -120,6 +120,10 @@ TEST_F(OrxcamTest, PropertiesStepsNameTheirBadInput) {
        R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
            {"step": "navigate-preview"}])",
        "session[1]: navigate-preview needs \"orbit\""},
+      {"a navigation beyond the scene's range",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "navigate-preview", "dolly": -1e12}])",
+       "session[1].dolly: would put the eye at ("},
       {"an unknown property", R"([{"step": "cancel", "now": true}])",
        "session[0].now: unknown property"},
   };

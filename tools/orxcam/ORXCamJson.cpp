@@ -8,9 +8,6 @@
 namespace orxcam {
 
 namespace {
-// Coordinates are millimetres, read as doubles; the module's symbols narrow them to single
-// precision, which keeps their shape only up to kShapeKeepingCoordinate (ORXCamScene.h).
-constexpr double kMaxCoordinate = 1e9;
 // What a message quotes of a value.
 constexpr std::size_t kQuoted = 60;
 

@@ -16,6 +16,10 @@
 
 namespace orxcam {
 
+// The most a coordinate of a scene (millimetres) may be in magnitude, wherever it comes from: a
+// scene file, a glTF import, a navigation.
+inline constexpr double kMaxCoordinate = 1e9;
+
 // A failed run; what() is the text that follows "orxcam: " on stderr.
 class Error : public std::runtime_error {
 public:

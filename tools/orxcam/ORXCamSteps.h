@@ -108,6 +108,13 @@ inline ORXBaseUnknown* ObjectOf(ORXHostObject& object) {
   return static_cast<ORXComponent*>(&object);
 }
 
+// A navigation of a step's fields "orbit" (degrees about the vertical through the target) and then
+// "dolly" (millimetres along the sight), as ORXHostWindows does it on the viewpoint: InputError on
+// the field whose move would put the eye or the target outside what a scene file accepts
+// (coordinates of at most kMaxCoordinate), before anything moves, so that the camera keeps its
+// values.
+void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step);
+
 // Makes the directory that will hold the file, when missing; Error when it cannot.
 void MakeParentDirectory(const std::string& file);
 // Why the run may not write the file: it is one of the inputs, under this name or another; empty

@@ -207,6 +207,7 @@ void NavigatePreview(Session& session, Fields& step) {
       dynamic_cast<ORXNavigation3DViewer*>(pPage ? Find(pPage->pPage, "viewer") : nullptr);
   if (!pPreview || !pPreview->GetViewer())
     throw Error(step.Path() + " navigate-preview: the dialog has no lens page with a preview");
+  CheckNavigation(pPreview->GetViewer()->GetMain3DViewpoint(), step);
   if (orbit && !ORXHostWindows::Orbit(*pPreview->GetViewer(), degrees))
     throw Error(step.Path() + " navigate-preview: the orbit was aborted by a null handle");
   if (dolly && !ORXHostWindows::Dolly(*pPreview->GetViewer(), millimetres))
