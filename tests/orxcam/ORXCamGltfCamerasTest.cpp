@@ -167,6 +167,28 @@ std::vector<orxcam::CameraDesc> AsPlaced(std::vector<orxcam::CameraDesc> cameras
   return cameras;
 }
 
+// The cameras an import gave against those expected, within the rounding of the way there.
+void ExpectSameCameras(const std::vector<orxcam::CameraDesc>& got,
+                       const std::vector<orxcam::CameraDesc>& expected) {
+  ASSERT_EQ(got.size(), expected.size());
+  const auto relative = [](double a, double b) { return std::abs(a - b) / std::abs(b); };
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    const orxcam::CameraDesc &g = got[i], &e = expected[i];
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(g.name, e.name);
+    ExpectNear(g.origin, e.origin, 1e-6 * e.origin.Norm(), "origin");
+    ExpectNear(g.target, e.target, 1e-6 * std::max(e.target.Norm(), e.origin.Norm()) + 1e-9,
+               "target");
+    ExpectNear(g.up, e.up, 1e-6, "up");
+    EXPECT_EQ(g.projection, e.projection);
+    EXPECT_LE(relative(g.viewAngle, e.viewAngle), 1e-6) << g.viewAngle << " " << e.viewAngle;
+    EXPECT_LE(relative(g.zoom, e.zoom), 1e-6) << g.zoom << " " << e.zoom;
+    EXPECT_LE(relative(g.nearPlane, e.nearPlane), 1e-6);
+    EXPECT_LE(relative(g.farPlane, e.farPlane), 1e-6);
+    EXPECT_EQ(g.autoClipping, e.autoClipping);
+  }
+}
+
 const char* const kRoundTripScene = R"({
   "viewer": {"width": 640, "height": 480},
   "boxes": [{"min": [-300, -300, 0], "max": [300, 300, 600]}],
@@ -199,24 +221,36 @@ TEST_F(OrxcamTest, ExportThenImportGivesBackEveryCamera) {
   std::vector<orxcam::CameraDesc> expected = AsPlaced(scene.cameras);
   for (const orxcam::CameraDesc& c : orxcam::ReadGltfCameras(args.importGltf[0], scene))
     expected.push_back(c);
-  const std::vector<orxcam::CameraDesc> got =
-      orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{});
-  ASSERT_EQ(got.size(), expected.size());
-  const auto relative = [](double a, double b) { return std::abs(a - b) / std::abs(b); };
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    const orxcam::CameraDesc &g = got[i], &e = expected[i];
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(g.name, e.name);
-    ExpectNear(g.origin, e.origin, 1e-6 * e.origin.Norm(), "origin");
-    ExpectNear(g.target, e.target, 1e-6 * e.target.Norm() + 1e-9, "target");
-    ExpectNear(g.up, e.up, 1e-6, "up");
-    EXPECT_EQ(g.projection, e.projection);
-    EXPECT_LE(relative(g.viewAngle, e.viewAngle), 1e-6) << g.viewAngle << " " << e.viewAngle;
-    EXPECT_LE(relative(g.zoom, e.zoom), 1e-6) << g.zoom << " " << e.zoom;
-    EXPECT_LE(relative(g.nearPlane, e.nearPlane), 1e-6);
-    EXPECT_LE(relative(g.farPlane, e.farPlane), 1e-6);
-    EXPECT_EQ(g.autoClipping, e.autoClipping);
-  }
+  ExpectSameCameras(orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{}), expected);
+}
+
+// At the edges of what a scene file accepts, the export writes what the import reads back: a
+// camera 1.4e9 mm from its target (its target distance was refused above 1e6 m), a parallel one
+// showing more than 1e6 m (its ymag was), the narrowest and widest angles, the smallest and
+// largest zooms, the nearest target.
+TEST_F(OrxcamTest, CamerasAtTheLimitsSurviveExportAndImport) {
+  const std::string text = R"({
+  "viewer": {"width": 64, "height": 48},
+  "cameras": [
+    {"name": "Far", "origin": [9e8, -9e8, 5e8], "target": [0, 0, 0]},
+    {"name": "Far parallel", "origin": [1e9, 1e9, 0], "target": [-1e9, 0, 0],
+     "projection": "parallel"},
+    {"name": "Narrow", "origin": [0, -1000, 0], "target": [0, 0, 0], "viewAngle": 0.0010000001},
+    {"name": "Wide", "origin": [0, -1000, 0], "target": [0, 0, 0], "viewAngle": 89.9999999},
+    {"name": "Zoomed", "origin": [0, -1000, 0], "target": [0, 0, 0], "projection": "parallel",
+     "zoom": 999999999},
+    {"name": "Unzoomed", "origin": [0, -1000, 0], "target": [0, 0, 0], "projection": "parallel",
+     "zoom": 1.0000001e-9},
+    {"name": "Zoomed lens", "origin": [0, -1000, 0], "target": [0, 0, 0], "zoom": 999999999},
+    {"name": "Near", "origin": [1, 2, 3], "target": [1.0010001, 2, 3]}
+  ]
+})";
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", text);
+  args.exportGltf = PathOf("cameras.gltf");
+  ASSERT_EQ(Run(args), 0) << err;
+  ExpectSameCameras(orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{}),
+                    AsPlaced(orxcam::ParseSceneText(text).cameras));
 }
 
 TEST_F(OrxcamTest, ExportWritesCamerasOtherToolsLookThrough) {
@@ -364,7 +398,22 @@ const BadGltf kBadGltfs[] = {
      "", "/cameras/1/orthographic/ymag: gives a zoom of "},
     {"FocalLengthNotANumber",
      R"([{"op": "add", "path": "/cameras/0/extras", "value": {"focalLength": "long"}}])", "",
-     "/cameras/0/extras/focalLength: must be a number of millimetres above 0 and at most 1e+09"},
+     "/cameras/0/extras/focalLength: must be a number of millimetres above 0"},
+    // What a scene file's camera must be, an imported one must be too.
+    {"TargetOnTheEye",
+     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"targetDistance": 1e-300}}])", "",
+     "/cameras/0/extras/targetDistance: must be at least 1e-06 metres (the target 0.001 mm from "
+     "the eye), got 1e-300"},
+    {"TargetOnTheEyeDenormal",
+     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"targetDistance": 5e-324}}])", "",
+     "/cameras/0/extras/targetDistance: must be at least 1e-06 metres"},
+    {"ViewAngleBelowTheScenes",
+     R"([{"op": "replace", "path": "/cameras/0/perspective/yfov", "value": 1e-10}])", "",
+     "/cameras/0/perspective/yfov: gives a half view angle of 2.8647889756541163e-09 degrees, "
+     "which must lie between 0.001 and 90"},
+    {"ZoomAboveTheScenes",
+     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"zoom": 1e300}}])", "",
+     "/cameras/0/extras/zoom: must lie between 1e-09 and 1e+09, got 1e+300"},
     {"SingularMatrix",
      R"([{"op": "replace", "path": "/nodes/2/matrix", "value": [1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]}])",
      "",

@@ -28,9 +28,10 @@ using namespace gltf;
 
 // Lengths as a scene file allows its coordinates: at most 1e9 mm, so that the module's single
 // precision keeps them.
-constexpr double kMaxMillimetres = 1e9;
+constexpr double kMaxMillimetres = kMaxCoordinate;
 constexpr double kMaxMetres = kMaxMillimetres / kMillimetresPerMetre;
-constexpr double kMaxZoom = 1e9;
+// A number of the extras that a camera's own limits bound once it is turned into the camera.
+constexpr double kUnbounded = std::numeric_limits<double>::max();
 constexpr double kDefaultViewAngle = 30;  // a scene camera's default half angle
 constexpr double kDefaultDistance = 1000; // the target 1 m ahead when nothing better is known
 constexpr double kMinProductDistance = 1; // mm: a product centre nearer than this is not used
@@ -50,6 +51,17 @@ std::string Number(int v) { return std::to_string(v); }
 std::string At(const char* section, std::size_t i, const std::string& key = "") {
   return key.empty() ? Cat("/", section, "/", Number(i))
                      : Cat("/", section, "/", Number(i), "/", key);
+}
+
+// A value the file's numbers give, in the open range a scene file accepts; one that misses it by
+// rounding alone (a scene's own value at its limit, exported and read back) is taken as the
+// nearest inside.
+constexpr double kRounding = 1e-9;
+std::optional<double> InRange(double v, double low, double high) {
+  if (v > low && v < high) return v;
+  if (v <= low && v >= low * (1 - kRounding)) return std::nextafter(low, high);
+  if (v >= high && v <= high * (1 + kRounding)) return std::nextafter(high, low);
+  return std::nullopt;
 }
 
 std::string List(const std::vector<double>& values) {
@@ -306,7 +318,8 @@ private:
     const double value = v.IsNumber() ? v.GetNumberAsDouble() : std::nan("");
     if (!(value > 0 && value <= limit))
       Fail(At("cameras", c, Cat("extras/", key)),
-           Cat("must be a number of ", unit, " above 0 and at most ", Number(limit),
+           Cat("must be a number of ", unit, " above 0",
+               limit == kUnbounded ? std::string() : Cat(" and at most ", Number(limit)),
                v.IsNumber() ? Cat(", got ", Number(value)) : std::string()));
     return value;
   }
@@ -326,14 +339,15 @@ private:
       if (!(o.ymag > 0))
         Fail(At("cameras", c, "orthographic/ymag"),
              Cat("must be above 0 metres (half the shown height), got ", Number(o.ymag)));
-      Length(At("cameras", c, "orthographic/ymag"), o.ymag, false);
+      if (!std::isfinite(o.ymag))
+        Fail(At("cameras", c, "orthographic/ymag"), "must be a finite number of metres");
       Length(At("cameras", c, "orthographic/znear"), o.znear, true);
       Far(At("cameras", c, "orthographic/zfar"), o.zfar, o.znear, false);
     }
-    Extra(c, kFocalLength, "millimetres", kMaxMillimetres);
-    Extra(c, kFilmHeightKey, "millimetres", kMaxMillimetres);
-    Extra(c, kTargetDistance, "metres", kMaxMetres);
-    Extra(c, kZoom, "times", kMaxZoom);
+    Extra(c, kFocalLength, "millimetres", kUnbounded);
+    Extra(c, kFilmHeightKey, "millimetres", kUnbounded);
+    Extra(c, kTargetDistance, "metres", kUnbounded);
+    Extra(c, kZoom, "times", kUnbounded);
     const tinygltf::Value& extras = camera.extras;
     if (extras.IsObject() && extras.Has(kAutoClipping) && !extras.Get(kAutoClipping).IsBool())
       Fail(At("cameras", c, Cat("extras/", kAutoClipping)), "must be true or false");
@@ -471,18 +485,30 @@ private:
     return world;
   }
 
-  void CheckPoint(std::size_t i, const char* what, const ORXMathPoint& p) const {
-    if (std::abs(p.x) > kMaxMillimetres || std::abs(p.y) > kMaxMillimetres ||
-        std::abs(p.z) > kMaxMillimetres)
-      Fail(At("nodes", i),
-           Cat("puts the camera's ", what, " beyond 1e6 metres (1e9 mm) from the origin"));
+  // A point within the coordinates a scene file accepts; one beyond them by rounding alone (a
+  // scene's point at the limit, exported and read back) is moved onto the limit.
+  void CheckPoint(std::size_t i, const char* what, ORXMathPoint& p) const {
+    for (double* pCoordinate : {&p.x, &p.y, &p.z}) {
+      const double magnitude = std::abs(*pCoordinate);
+      if (magnitude <= kMaxMillimetres) continue;
+      if (!(magnitude <= kMaxMillimetres * (1 + kRounding)))
+        Fail(At("nodes", i),
+             Cat("puts the camera's ", what, " beyond 1e6 metres (1e9 mm) from the origin"));
+      *pCoordinate = std::copysign(kMaxMillimetres, *pCoordinate);
+    }
   }
 
   // The target's distance: see ReadGltfCameras.
   double TargetDistance(std::size_t c, const ORXMathPoint& eye,
                         const ORXMathDirection& sight) const {
-    if (const auto d = Extra(c, kTargetDistance, "metres", kMaxMetres))
+    if (const auto d = Extra(c, kTargetDistance, "metres", kUnbounded)) {
+      if (!(*d * kMillimetresPerMetre >= kMinTargetDistance))
+        Fail(At("cameras", c, Cat("extras/", kTargetDistance)),
+             Cat("must be at least ", Number(kMinTargetDistance / kMillimetresPerMetre),
+                 " metres (the target ", Number(kMinTargetDistance), " mm from the eye), got ",
+                 Number(*d)));
       return *d * kMillimetresPerMetre;
+    }
     if (_scene.boxes.empty()) return kDefaultDistance;
     ORXMathPoint lo = _scene.boxes.front().min, hi = _scene.boxes.front().max;
     for (const ORXBox& b : _scene.boxes) {
@@ -510,9 +536,9 @@ private:
 
     const bool perspective = camera.type == "perspective";
     std::string anglePointer;
-    if (const auto focal = Extra(c, kFocalLength, "millimetres", kMaxMillimetres)) {
+    if (const auto focal = Extra(c, kFocalLength, "millimetres", kUnbounded)) {
       desc.viewAngle = HalfAngle(
-          *focal, Extra(c, kFilmHeightKey, "millimetres", kMaxMillimetres).value_or(kFilmHeight));
+          *focal, Extra(c, kFilmHeightKey, "millimetres", kUnbounded).value_or(kFilmHeight));
       anglePointer = At("cameras", c, Cat("extras/", kFocalLength));
     } else if (perspective) {
       desc.viewAngle = camera.perspective.yfov / 2 / ORXDegreeToRadian;
@@ -520,13 +546,22 @@ private:
     } else {
       desc.viewAngle = kDefaultViewAngle;
     }
-    if (!(desc.viewAngle > 0 && desc.viewAngle < 90))
+    if (const auto angle = InRange(desc.viewAngle, kMinViewAngle, kMaxViewAngle))
+      desc.viewAngle = *angle;
+    else
       Fail(anglePointer, Cat("gives a half view angle of ", Number(desc.viewAngle),
-                             " degrees, which must lie between 0 and 90"));
+                             " degrees, which must lie between ", Number(kMinViewAngle), " and ",
+                             Number(kMaxViewAngle)));
 
     desc.projection = perspective ? 0 : 1;
     if (perspective) {
-      desc.zoom = Extra(c, kZoom, "times", kMaxZoom).value_or(1);
+      desc.zoom = Extra(c, kZoom, "times", kUnbounded).value_or(1);
+      if (const auto zoom = InRange(desc.zoom, kMinZoom, kMaxZoom))
+        desc.zoom = *zoom;
+      else
+        Fail(At("cameras", c, Cat("extras/", kZoom)),
+             Cat("must lie between ", Number(kMinZoom), " and ", Number(kMaxZoom), ", got ",
+                 Number(desc.zoom)));
       desc.nearPlane = camera.perspective.znear * kMillimetresPerMetre;
       desc.farPlane = camera.perspective.zfar == 0 ? std::numeric_limits<double>::infinity()
                                                    : camera.perspective.zfar * kMillimetresPerMetre;
@@ -534,10 +569,13 @@ private:
       // The zoom that shows a half height of ymag at the target's distance.
       const double ymag = camera.orthographic.ymag * kMillimetresPerMetre;
       desc.zoom = ParallelHalfHeight(distance, desc.viewAngle, 1) / ymag;
-      if (!(desc.zoom > 0 && desc.zoom <= kMaxZoom))
+      if (const auto zoom = InRange(desc.zoom, kMinZoom, kMaxZoom))
+        desc.zoom = *zoom;
+      else
         Fail(At("cameras", c, "orthographic/ymag"),
              Cat("gives a zoom of ", Number(desc.zoom), " at the target's distance of ",
-                 Number(distance), " mm, which must be above 0 and at most 1e9"));
+                 Number(distance), " mm, which must lie between ", Number(kMinZoom), " and ",
+                 Number(kMaxZoom)));
       desc.nearPlane = camera.orthographic.znear * kMillimetresPerMetre;
       desc.farPlane = camera.orthographic.zfar * kMillimetresPerMetre;
     }

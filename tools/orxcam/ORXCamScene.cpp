@@ -110,7 +110,10 @@ const std::vector<std::pair<std::string, int>> kCameraProjections = {{"perspecti
 // Up must give a direction across the line of sight; the message says when the default was used.
 void CheckUp(Fields& f, const ORXMathPoint& origin, const ORXMathPoint& target,
              const ORXMathDirection& up) {
-  if (origin == target) throw InputError(f.PathOf("target"), "must differ from origin");
+  // Closer than that, the squares of their distance underflow and the sight is lost on the way.
+  if (!(origin.DistanceTo(target) >= kMinTargetDistance))
+    throw InputError(f.PathOf("target"),
+                     "must be at least " + Format(kMinTargetDistance) + " mm from origin");
   const ORXMathDirection sight = (target - origin).Normalized();
   if (up.Norm() != 0 && up.Normalized().Cross(sight).Norm() >= 1e-9) return;
   if (!f.Has("up"))
@@ -130,9 +133,9 @@ CameraDesc ParseCamera(const nlohmann::json& value, const std::string& path) {
   c.target = f.Vector("target");
   c.up = f.Vector("up", c.up);
   CheckUp(f, c.origin, c.target, c.up);
-  c.viewAngle = f.NumberBetween("viewAngle", c.viewAngle, 0, 90, "degrees");
+  c.viewAngle = f.NumberBetween("viewAngle", c.viewAngle, kMinViewAngle, kMaxViewAngle, "degrees");
   c.projection = f.Choice("projection", kCameraProjections, c.projection);
-  c.zoom = f.Positive("zoom", c.zoom);
+  c.zoom = f.NumberBetween("zoom", c.zoom, kMinZoom, kMaxZoom, "times");
   c.selected = f.Bool("selected", c.selected);
   c.active = f.Bool("active", c.active);
   const double mode = f.Number("mode", c.mode);
@@ -152,9 +155,9 @@ ViewpointDesc ParseViewpoint(const nlohmann::json& value, const std::string& pat
   v.target = f.Vector("target");
   v.up = f.Vector("up", v.up);
   CheckUp(f, v.origin, v.target, v.up);
-  v.viewAngle = f.NumberBetween("viewAngle", v.viewAngle, 0, 90, "degrees");
+  v.viewAngle = f.NumberBetween("viewAngle", v.viewAngle, kMinViewAngle, kMaxViewAngle, "degrees");
   v.parallel = f.Choice("projection", kCameraProjections, 0) == 1;
-  v.zoom = f.Positive("zoom", v.zoom);
+  v.zoom = f.NumberBetween("zoom", v.zoom, kMinZoom, kMaxZoom, "times");
   f.Finish();
   return v;
 }
