@@ -120,6 +120,9 @@ const BadInput kBadInputs[] = {
      "importGltf: must be a string, got [\"a.gltf\"]"},
     {"ImportGltfEmpty", R"({"importGltf": ""})",
      "importGltf: must name a glTF file (.gltf or .glb), got \"\""},
+    // "cams\u0000.gltf" read the file cams.
+    {"NulInImportGltf", R"({"importGltf": "cams\u0000.gltf"})",
+     "importGltf: must not hold a NUL character, got \"cams\\u0000.gltf\""},
     {"SessionNotAList", WithSession(R"({"step": "render"})"), "session: must be an array ([...])"},
     {"StepNotAnObject", WithSession(R"(["render"])"),
      "session[0]: must be an object ({...}), got \"render\""},
@@ -166,6 +169,12 @@ const BadInput kBadInputs[] = {
                      {"step": "properties", "camera": "Cam1", "output": "early.png"},
                      {"step": "cancel"}, {"step": "select", "cameras": [], "colour": 1}])"),
      "session[3].colour: unknown property (known here: cameras, step)"},
+    // A warning (a camera beyond the range where symbols keep their shape) is a line of its own
+    // before the error line that ends the run.
+    {"WarningThenBadField",
+     R"({"cameras": [{"name": "A", "origin": [2e6, 0, 0], "target": [0, 0, 0]}],
+         "session": [{"step": "select", "cameras": [], "colour": 1}]})",
+     "session[0].colour: unknown property (known here: cameras, step)"},
     {"NulInAnOutputName", WithSession(R"([{"step": "render", "output": "a\u0000b.png"}])"),
      "session[0].output: must not hold a NUL character, got \"a\\u0000b.png\""},
     {"LongValueIsCut", "{\"cameras\": [\"" + std::string(100, 'x') + "\"]}",
@@ -182,9 +191,13 @@ TEST_F(OrxcamTest, BadInputGetsOneLineNamingFileAndField) {
     args.scene = file;
     std::filesystem::remove(args.output);
     EXPECT_EQ(Run(args), 1);
+    // A failure ends with exactly one error line; the lines before it, if any, are warnings.
+    ASSERT_TRUE(err.ends_with('\n')) << err;
+    const std::size_t lastStart = err.rfind('\n', err.size() - 2) + 1; // 0 for one line
     const std::string expected = "orxcam: " + file + ": " + row.message;
-    EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    EXPECT_EQ(err.substr(lastStart, expected.size()), expected) << err;
+    for (std::size_t at = 0; at < lastStart; at = err.find('\n', at) + 1)
+      EXPECT_EQ(err.compare(at, 17, "orxcam: warning: "), 0) << "a warning line: " << err;
     EXPECT_EQ(err.find('\x1b'), std::string::npos) << "no escape sequence: " << err;
     // A failed run puts no output in place, not even those of the steps before the bad one.
     EXPECT_FALSE(std::filesystem::exists(args.output));
@@ -272,3 +285,35 @@ TEST_F(OrxcamTest, OutputThatCannotBeWrittenFailsTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+// Control characters other than the line ends, and C1 controls (U+0080 to U+009F, "\xC2\x80" to
+// "\xC2\x9F" in UTF-8), which some terminals take as the start of a sequence.
+bool HasRawControl(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+// Names as a scene file or a glTF file gives them reach the terminal escaped, in every line that
+// echoes them (the summary of the module's representation passed them raw).
+TEST_F(OrxcamTest, EchoedNamesAreEscaped) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", R"({"cameras": [{"name": "A\u001b[2J\u0007",
+                                       "origin": [0, -1000, 0], "target": [0, 0, 0]}]})");
+  args.importGltf = {Write("names.gltf", R"({"asset": {"version": "2.0"},
+      "nodes": [{"name": "N\n\u009b31m", "camera": 0}],
+      "cameras": [{"type": "perspective", "perspective": {"yfov": 0.7, "znear": 0.01}}]})")};
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_FALSE(HasRawControl(out)) << out;
+  EXPECT_FALSE(HasRawControl(err)) << err;
+  EXPECT_NE(out.find("camera symbols (A\\x1B[2J\\x07, N\\n\\u009B31m); "), std::string::npos)
+      << out;
+}

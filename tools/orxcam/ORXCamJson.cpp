@@ -155,6 +155,10 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
+void Warn(std::ostream& err, std::string_view text) {
+  err << "orxcam: warning: " << Printable(text) << '\n';
+}
+
 std::string Describe(const nlohmann::json& value) {
   std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (const std::size_t whole = text.size(); whole > kQuoted) {

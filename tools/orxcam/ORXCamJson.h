@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,10 @@ std::string Printable(std::string_view text);
 // when the text nests no deeper. Nothing is built from the text, so that a deep one overflows
 // nothing; syntax errors are left to the parse that follows.
 std::optional<std::string> TooDeep(std::string_view text, int maxNesting, bool pointer);
+// A warning: a line of its own on err, "orxcam: warning: <text>", the text escaped as Printable
+// does. A warning never ends a run; a run that fails ends with exactly one error line,
+// "orxcam: <what failed>", after any warnings it gave.
+void Warn(std::ostream& err, std::string_view text);
 // "cameras" + 1 -> "cameras[1]".
 std::string Index(const std::string& path, std::size_t i);
 

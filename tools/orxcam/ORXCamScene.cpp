@@ -230,6 +230,9 @@ SceneDesc ParseScene(const nlohmann::json& value) {
   scene.importGltf = f.String("importGltf", "");
   if (f.Has("importGltf") && scene.importGltf.empty())
     throw InputError("importGltf", "must name a glTF file (.gltf or .glb), got \"\"");
+  // The system would read the name up to the NUL: another file.
+  if (scene.importGltf.find('\0') != std::string::npos)
+    throw InputError("importGltf", "must not hold a NUL character, got " + f.Given("importGltf"));
   f.Finish();
   return scene;
 }

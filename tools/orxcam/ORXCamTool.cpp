@@ -131,10 +131,10 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
 void ReportModuleFaults(std::ostream& err) {
   const ORXHostRecorder& recorder = ORXHostRecorder::Get();
   for (const ORXRecordedFatal& f : recorder.fatals)
-    err << "orxcam: warning: the module reported a broken host contract: "
-        << Printable(f.expression) << " (" << Printable(f.file) << ":" << f.line << ")\n";
+    Warn(err, "the module reported a broken host contract: " + f.expression + " (" + f.file + ":" +
+                  std::to_string(f.line) + ")");
   for (const std::string& name : recorder.nullHandles)
-    err << "orxcam: warning: the module used a null " << name << " handle\n";
+    Warn(err, "the module used a null " + name + " handle");
 }
 
 } // namespace
@@ -199,7 +199,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
                   "scene)");
     SceneDesc desc = args.scene ? ReadSceneFile(*args.scene) : ParseSceneText(DefaultSceneText());
     for (const std::string& warning : desc.warnings)
-      err << "orxcam: warning: " << Printable(title) << ": " << Printable(warning) << '\n';
+      Warn(err, title + ": " + warning);
     // A misspelt step kind stops the run before anything is loaded or written.
     CheckStepKinds(desc.session);
     std::vector<std::filesystem::path> inputs;
@@ -224,8 +224,9 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     ORXRep* pRep = scene.ShowCameras();
     progress.End();
     if (!pRep) throw Error("the module gave no representation for the cameras container");
+    // The cameras' names as the scene or a glTF file gave them: escaped like everything echoed.
     out << "orxcam: the module's representation of the cameras container: "
-        << DescribeRep(*pRep, scene) << '\n';
+        << Printable(DescribeRep(*pRep, scene)) << '\n';
     const auto* pSymbols = dynamic_cast<const ORX3DBagRep*>(pRep);
     const std::size_t symbols = pSymbols ? pSymbols->GetChildren().size() : 0;
 
