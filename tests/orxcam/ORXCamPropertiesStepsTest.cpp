@@ -145,3 +145,44 @@ TEST_F(OrxcamTest, DefaultSessionShowsCam1sPages) {
 }
 
 } // namespace
+
+// The dialog keeps the camera it was opened on, not its name: a rename while it is open broke it
+// ("the edited camera is gone").
+TEST_F(OrxcamTest, RenamingTheEditedCameraKeepsItsDialog) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", WithSession(R"([
+    {"step": "properties", "camera": "Cam1", "output": "p.png"},
+    {"step": "rename", "camera": "Cam1", "name": "Door"},
+    {"step": "set", "field": "focalWheel", "value": "35"},
+    {"step": "ok"}])"));
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_NE(out.find("orxcam: session[2] set: typed 35 in focalWheel (the field shows "),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("orxcam: session[3] ok: closed: Door conical"), std::string::npos) << out;
+}
+
+// Navigating in the preview of a mode-1 camera turns its sight about its target, as navigating
+// in its camera window does and as the preview does for mode 0 (the eye orbited, and the target
+// went along with it, keeping the old sight).
+TEST_F(OrxcamTest, PreviewNavigationTurnsAModeOneCameraAsItsWindowDoes) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", R"({"viewer": {"width": 64, "height": 48},
+    "cameras": [{"name": "P", "origin": [0, -2000, 300], "target": [0, 0, 300], "mode": 1},
+                {"name": "W", "origin": [0, -2000, 300], "target": [0, 0, 300], "mode": 1},
+                {"name": "Z", "origin": [0, -2000, 300], "target": [0, 0, 300]}],
+    "session": [{"step": "properties", "camera": "P", "output": "p.png"},
+                {"step": "navigate-preview", "orbit": 90, "dolly": 1000}, {"step": "ok"},
+                {"step": "properties", "camera": "Z", "output": "z.png"},
+                {"step": "navigate-preview", "orbit": 90, "dolly": 1000}, {"step": "ok"},
+                {"step": "window-open", "camera": "W"},
+                {"step": "window-navigate", "camera": "W", "orbit": 90, "dolly": 1000}]})");
+  ASSERT_EQ(Run(args), 0) << err;
+  ExpectLines(out, {"orxcam: session[1] navigate-preview: navigated in the preview: P conical, "
+                    "view angle 30\u00b0, zoom 1, eye (1000, 0, 300), target (0, 0, 300)",
+                    "orxcam: session[4] navigate-preview: navigated in the preview: Z conical, "
+                    "view angle 30\u00b0, zoom 1, eye (1000, 0, 300), target (0, 0, 300)",
+                    "orxcam: session[7] window-navigate: navigated in W's window (orbit 90\u00b0, "
+                    "dolly 1000 mm): W took the window's view, eye at (1000, 0, 300), target at "
+                    "(0, 0, 300)"});
+}

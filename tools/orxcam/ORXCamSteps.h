@@ -81,9 +81,10 @@ struct Session {
   // The camera windows that window-open steps opened, by camera; an entry whose window is gone is
   // dropped when it is looked up (each window held, so that it cannot be mistaken for another).
   std::map<ORXHostCamera*, ORXSp<ORXFrmAuxWindow>> windows;
-  // The property dialog a properties step opened, and the camera it was opened on.
+  // The property dialog a properties step opened, and the camera it was opened on (the camera
+  // itself: a rename while the dialog is open keeps it).
   ORXHostPropertyDialog properties;
-  std::string propertiesCamera;
+  ORXHostCamera* pPropertiesCamera = nullptr;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.

@@ -88,9 +88,9 @@ std::string CameraText(ORXHostCamera& camera) {
 
 // The camera the dialog was opened on.
 ORXHostCamera& EditedCamera(Session& session) {
-  ORXHostCamera* pCamera = session.scene.FindCamera(session.propertiesCamera);
-  if (!pCamera) throw Error(session.stepPath + ": the edited camera is gone");
-  return *pCamera;
+  for (const ORXSp<ORXHostCamera>& spCamera : session.scene.CameraList())
+    if (spCamera.get() == session.pPropertiesCamera) return *spCamera;
+  throw Error(session.stepPath + ": the edited camera is gone");
 }
 
 // The page picture's name: the output's stem, "-", the page's short name, its extension.
@@ -114,7 +114,7 @@ void Properties(Session& session, Fields& step) {
   session.scene.Select({&camera});
   if (const std::string why = session.properties.Open(); !why.empty())
     throw Error(step.Path() + " properties: " + why);
-  session.propertiesCamera = name;
+  session.pPropertiesCamera = &camera;
   session.Report("properties",
                  "opened on " + name + ": editors " + Join(session.properties.GetEditorList()));
   for (const ORXHostPropertyDialog::Page& page : session.properties.GetPages()) {

@@ -319,7 +319,13 @@ void ORXCamLensPropertyFrame::OnViewpointChanged() {
     return;
   }
   if (!_pViewpoint || !_spCamera || _pViewpoint->IsAnimated()) return;
+  // A mode-1 camera takes a new origin with its target moved alike; the preview turns about the
+  // target, so the origin changes in mode 0, as an origin drag does, and the sight turns.
+  ORXSp<ORXICamFeatCamera> spFeat = _spCamera.Query<ORXICamFeatCamera>();
+  const bool placed = spFeat && spFeat->GetCameraMode() == 1;
+  if (placed) spFeat->SetCameraMode(0);
   _spCamera->SetOrigin(ORXMathPoint(_pViewpoint->GetOrigin()));
+  if (placed) spFeat->SetCameraMode(1);
   if (auto sight =
           ORXCamLensConversion::UnitDirection(ORXMathDirection(_pViewpoint->GetSightDirection())))
     _spCamera->SetSightDirection(*sight);
