@@ -8,14 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -120,6 +116,9 @@ bool IsIndex(const nlohmann::json& v, std::size_t count) {
 class Importer {
 public:
   Importer(const std::string& path, const SceneDesc& scene) : _path(path), _scene(scene) {}
+
+  // The side files the glTF names, once Cameras has read it.
+  const std::vector<std::string>& SideFiles() const { return _sideFiles; }
 
   std::vector<CameraDesc> Cameras(std::ostream* pProgress) {
     Load();
@@ -590,11 +589,8 @@ private:
   tinygltf::Model _model;
   std::string _base; // the glTF's directory, absolute
   std::set<std::string> _buffers, _images;
+  std::vector<std::string> _sideFiles; // the buffers and images named (CheckIndicesAndFiles)
   std::vector<std::optional<ORXMathTransformation>> _worlds; // by node, once worked out
-
-public:
-  // The side files the glTF names (see CheckIndicesAndFiles).
-  std::vector<std::string> _sideFiles;
 };
 
 } // namespace
@@ -604,7 +600,7 @@ std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc
                                         std::ostream* pProgress) {
   Importer importer(path, scene);
   std::vector<CameraDesc> cameras = importer.Cameras(pProgress);
-  if (pSideFiles) *pSideFiles = importer._sideFiles;
+  if (pSideFiles) *pSideFiles = importer.SideFiles();
   return cameras;
 }
 
