@@ -4,13 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace orxcam {
 
 namespace {
-// Coordinates are millimetres, read as doubles; the module's symbols narrow them to single
-// precision, which keeps their shape only up to kShapeKeepingCoordinate (ORXCamScene.h).
-constexpr double kMaxCoordinate = 1e9;
 // What a message quotes of a value.
 constexpr std::size_t kQuoted = 60;
 
@@ -48,7 +46,83 @@ std::size_t Distance(const std::string& a, const std::string& b) {
     }
   return d[a.size()][b.size()];
 }
+// Walks the text as nlohmann's parser reads it (an event per value, without building any) and
+// stops at the first array or object opened deeper than the limit, keeping its path: nothing
+// that recurses (building, copying, dumping the value) ever sees a deeper one.
+class NestingCheck {
+public:
+  using json = nlohmann::json;
+  NestingCheck(int limit, bool pointer) : _limit(limit), _pointer(pointer) {}
+  // The path of the value that nests too deep ("viewer[0][0]"), or none.
+  const std::optional<std::string>& TooDeep() const { return _tooDeep; }
+
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(json::number_integer_t) { return Value(); }
+  bool number_unsigned(json::number_unsigned_t) { return Value(); }
+  bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
+  bool string(json::string_t&) { return Value(); }
+  bool binary(json::binary_t&) { return Value(); }
+  bool start_object(std::size_t) { return Open(false); }
+  bool key(json::string_t& key) {
+    _levels.back().key = key;
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(true); }
+  bool end_array() { return Close(); }
+  // Syntax errors are the parse's to report.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+private:
+  struct Level {
+    bool array = false;
+    std::string key;        // in an object: the key of the value being read
+    std::size_t index = 0;  // in an array: the index of the value being read
+    std::size_t values = 0; // in an array: the values read so far
+  };
+
+  bool Value() {
+    if (!_levels.empty() && _levels.back().array) _levels.back().index = _levels.back().values++;
+    return true;
+  }
+  bool Open(bool array) {
+    Value();
+    if (_levels.size() >= static_cast<std::size_t>(_limit)) {
+      std::string path;
+      for (const Level& level : _levels)
+        if (_pointer)
+          path.append("/").append(level.array ? std::to_string(level.index) : level.key);
+        else if (level.array)
+          path = Index(path, level.index);
+        else
+          path += (path.empty() ? "" : ".") + level.key;
+      _tooDeep = path;
+      return false;
+    }
+    _levels.push_back({array, {}, 0, 0});
+    return true;
+  }
+  bool Close() {
+    _levels.pop_back();
+    return true;
+  }
+
+  const int _limit;
+  const bool _pointer;
+  std::vector<Level> _levels;
+  std::optional<std::string> _tooDeep;
+};
+
 } // namespace
+
+std::optional<std::string> TooDeep(std::string_view text, int maxNesting, bool pointer) {
+  NestingCheck nesting(maxNesting, pointer);
+  nlohmann::json::sax_parse(text.begin(), text.end(), &nesting);
+  return nesting.TooDeep();
+}
 
 std::string Format(double v) {
   char text[32];
@@ -96,6 +170,10 @@ std::string Printable(std::string_view text) {
     }
   }
   return out;
+}
+
+void Warn(std::ostream& err, std::string_view text) {
+  err << "orxcam: warning: " << Printable(text) << '\n';
 }
 
 std::string Describe(const nlohmann::json& value) {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,10 @@
 #include <vector>
 
 namespace orxcam {
+
+// The most a coordinate of a scene (millimetres) may be in magnitude, wherever it comes from: a
+// scene file, a glTF import, a navigation.
+inline constexpr double kMaxCoordinate = 1e9;
 
 // A failed run; what() is the text that follows "orxcam: " on stderr.
 class Error : public std::runtime_error {
@@ -44,6 +50,15 @@ std::string TextPosition(const std::string& text, std::size_t offset);
 // Where the text stops being JSON ("line 1, column 14"), or empty when it is JSON; reads the text
 // without building its value.
 std::string JsonSyntaxError(const std::string& text);
+// The path of the first array or object in the JSON text opened deeper than maxNesting levels:
+// a field path ("viewer[0][0]") or, with pointer, a JSON pointer ("/cameras/0/extras"); none
+// when the text nests no deeper. Nothing is built from the text, so that a deep one overflows
+// nothing; syntax errors are left to the parse that follows.
+std::optional<std::string> TooDeep(std::string_view text, int maxNesting, bool pointer);
+// A warning: a line of its own on err, "orxcam: warning: <text>", the text escaped as Printable
+// does. A warning never ends a run; a run that fails ends with exactly one error line,
+// "orxcam: <what failed>", after any warnings it gave.
+void Warn(std::ostream& err, std::string_view text);
 // "cameras" + 1 -> "cameras[1]".
 std::string Index(const std::string& path, std::size_t i);
 

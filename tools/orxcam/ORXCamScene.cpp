@@ -1,14 +1,9 @@
 #include "ORXCamScene.h"
+#include "ORXCamFile.h"
 #include "ORXCamJson.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <set>
 
@@ -109,7 +104,10 @@ const std::vector<std::pair<std::string, int>> kCameraProjections = {{"perspecti
 // Up must give a direction across the line of sight; the message says when the default was used.
 void CheckUp(Fields& f, const ORXMathPoint& origin, const ORXMathPoint& target,
              const ORXMathDirection& up) {
-  if (origin == target) throw InputError(f.PathOf("target"), "must differ from origin");
+  // Closer than that, the squares of their distance underflow and the sight is lost on the way.
+  if (!(origin.DistanceTo(target) >= kMinTargetDistance))
+    throw InputError(f.PathOf("target"),
+                     "must be at least " + Format(kMinTargetDistance) + " mm from origin");
   const ORXMathDirection sight = (target - origin).Normalized();
   if (up.Norm() != 0 && up.Normalized().Cross(sight).Norm() >= 1e-9) return;
   if (!f.Has("up"))
@@ -129,9 +127,9 @@ CameraDesc ParseCamera(const nlohmann::json& value, const std::string& path) {
   c.target = f.Vector("target");
   c.up = f.Vector("up", c.up);
   CheckUp(f, c.origin, c.target, c.up);
-  c.viewAngle = f.NumberBetween("viewAngle", c.viewAngle, 0, 90, "degrees");
+  c.viewAngle = f.NumberBetween("viewAngle", c.viewAngle, kMinViewAngle, kMaxViewAngle, "degrees");
   c.projection = f.Choice("projection", kCameraProjections, c.projection);
-  c.zoom = f.Positive("zoom", c.zoom);
+  c.zoom = f.NumberBetween("zoom", c.zoom, kMinZoom, kMaxZoom, "times");
   c.selected = f.Bool("selected", c.selected);
   c.active = f.Bool("active", c.active);
   const double mode = f.Number("mode", c.mode);
@@ -151,9 +149,9 @@ ViewpointDesc ParseViewpoint(const nlohmann::json& value, const std::string& pat
   v.target = f.Vector("target");
   v.up = f.Vector("up", v.up);
   CheckUp(f, v.origin, v.target, v.up);
-  v.viewAngle = f.NumberBetween("viewAngle", v.viewAngle, 0, 90, "degrees");
+  v.viewAngle = f.NumberBetween("viewAngle", v.viewAngle, kMinViewAngle, kMaxViewAngle, "degrees");
   v.parallel = f.Choice("projection", kCameraProjections, 0) == 1;
-  v.zoom = f.Positive("zoom", v.zoom);
+  v.zoom = f.NumberBetween("zoom", v.zoom, kMinZoom, kMaxZoom, "times");
   f.Finish();
   return v;
 }
@@ -166,71 +164,6 @@ ORXBox ParseBox(const nlohmann::json& value, const std::string& path) {
   f.Finish();
   return box;
 }
-
-// Walks the text as nlohmann's parser reads it (an event per value, without building any) and
-// stops at the first array or object opened deeper than kMaxNesting, keeping its path: nothing
-// that recurses (building, copying, dumping the value) ever sees a deeper one.
-class NestingCheck {
-public:
-  using json = nlohmann::json;
-  // The path of the value that nests too deep ("viewer[0][0]"), or none.
-  const std::optional<std::string>& TooDeep() const { return _tooDeep; }
-
-  bool null() { return Value(); }
-  bool boolean(bool) { return Value(); }
-  bool number_integer(json::number_integer_t) { return Value(); }
-  bool number_unsigned(json::number_unsigned_t) { return Value(); }
-  bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
-  bool string(json::string_t&) { return Value(); }
-  bool binary(json::binary_t&) { return Value(); }
-  bool start_object(std::size_t) { return Open(false); }
-  bool key(json::string_t& key) {
-    _levels.back().key = key;
-    return true;
-  }
-  bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(true); }
-  bool end_array() { return Close(); }
-  // Syntax errors are the parse's to report.
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-    return false;
-  }
-
-private:
-  struct Level {
-    bool array = false;
-    std::string key;        // in an object: the key of the value being read
-    std::size_t index = 0;  // in an array: the index of the value being read
-    std::size_t values = 0; // in an array: the values read so far
-  };
-
-  bool Value() {
-    if (!_levels.empty() && _levels.back().array) _levels.back().index = _levels.back().values++;
-    return true;
-  }
-  bool Open(bool array) {
-    Value();
-    if (_levels.size() >= static_cast<std::size_t>(kMaxNesting)) {
-      std::string path;
-      for (const Level& level : _levels)
-        if (level.array)
-          path = Index(path, level.index);
-        else
-          path += (path.empty() ? "" : ".") + level.key;
-      _tooDeep = path;
-      return false;
-    }
-    _levels.push_back({array, {}, 0, 0});
-    return true;
-  }
-  bool Close() {
-    _levels.pop_back();
-    return true;
-  }
-
-  std::vector<Level> _levels;
-  std::optional<std::string> _tooDeep;
-};
 
 } // namespace
 
@@ -281,17 +214,17 @@ SceneDesc ParseScene(const nlohmann::json& value) {
   scene.importGltf = f.String("importGltf", "");
   if (f.Has("importGltf") && scene.importGltf.empty())
     throw InputError("importGltf", "must name a glTF file (.gltf or .glb), got \"\"");
+  // The system would read the name up to the NUL: another file.
+  if (scene.importGltf.find('\0') != std::string::npos)
+    throw InputError("importGltf", "must not hold a NUL character, got " + f.Given("importGltf"));
   f.Finish();
   return scene;
 }
 
 SceneDesc ParseSceneText(const std::string& text) {
-  NestingCheck nesting;
-  nlohmann::json::sax_parse(text, &nesting);
-  if (nesting.TooDeep())
-    throw InputError(*nesting.TooDeep(), "nests arrays and objects deeper than " +
-                                             std::to_string(kMaxNesting) +
-                                             " levels (a scene file needs 5)");
+  if (const std::optional<std::string> deep = TooDeep(text, kMaxNesting, false))
+    throw InputError(*deep, "nests arrays and objects deeper than " + std::to_string(kMaxNesting) +
+                                " levels (a scene file needs 5)");
   nlohmann::json value;
   try {
     value = nlohmann::json::parse(text);
@@ -320,39 +253,12 @@ SceneDesc ParseSceneText(const std::string& text) {
 }
 
 SceneDesc ReadSceneFile(const std::string& path) {
-  auto cannot = [](const std::string& why) {
-    return InputError("", "cannot read the scene file: " + why);
-  };
-  if (path.find('\0') != std::string::npos) throw cannot("the file name holds a NUL character");
-  // Without blocking: a pipe with no writer would hold the run at the open.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw cannot(std::strerror(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) throw cannot(std::strerror(errno));
-  if (S_ISDIR(status.st_mode)) throw cannot(std::strerror(EISDIR));
-  if (!S_ISREG(status.st_mode))
-    throw cannot("not a regular file (a device, a pipe or a socket): a scene is read from a file");
-  const std::string tooLarge = "larger than " + std::to_string(kMaxSceneBytes >> 20) +
-                               " MiB, the most a scene file may hold";
-  if (status.st_size > kMaxSceneBytes) throw cannot(tooLarge);
-  // At most one byte past the limit, should the file grow meanwhile.
-  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
-  std::size_t length = 0;
-  while (length < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + length, text.size() - length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw cannot(std::strerror(errno));
-    if (n == 0) break;
-    length += static_cast<std::size_t>(n);
-    if (length == text.size() && length <= static_cast<std::size_t>(kMaxSceneBytes))
-      text.resize(std::min<std::size_t>(2 * text.size(), kMaxSceneBytes + 1));
+  std::string text;
+  try {
+    text = ReadRegularFile(path, kMaxSceneBytes, "a scene file");
+  } catch (const Error& e) {
+    throw InputError("", std::string("cannot read the scene file: ") + e.what());
   }
-  if (length > static_cast<std::size_t>(kMaxSceneBytes)) throw cannot(tooLarge);
-  text.resize(length);
   return ParseSceneText(text);
 }
 

@@ -57,6 +57,41 @@ std::string DescribePoint(const ORXMathPoint& p) {
   return text.append(Coordinate(p.z)).append(")");
 }
 
+void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step) {
+  ORXMathPointf targetf;
+  viewpoint.GetTarget(targetf);
+  const ORXMathPoint target(targetf);
+  ORXMathPoint eye(viewpoint.GetOrigin());
+  ORXMathDirection sight = ORXMathDirection(viewpoint.GetSightDirection()).Normalized();
+  double focus = viewpoint.GetFocus();
+  const auto check = [&step](const char* field, const ORXMathPoint& e, const ORXMathPoint& t) {
+    for (const auto& [what, p] : {std::pair{"eye", e}, std::pair{"target", t}}) {
+      const bool inside = std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate &&
+                          std::abs(p.z) <= kMaxCoordinate;
+      if (!inside)
+        throw InputError(step.PathOf(field),
+                         std::string("would put the ") + what + " at (" + Format(p.x) + ", " +
+                             Format(p.y) + ", " + Format(p.z) + ") mm, beyond " +
+                             Format(kMaxCoordinate) +
+                             " mm from the origin on an axis, the most a scene file accepts; the "
+                             "camera keeps its values");
+    }
+  };
+  if (step.Has("orbit")) {
+    const ORXMathTransformation turn = ORXMathTransformation::Rotation(
+        target, ORXMathK, step.Number("orbit", 0) * ORXDegreeToRadian);
+    eye = turn * eye;
+    sight = turn.Rotate(sight);
+    check("orbit", eye, eye + sight * focus);
+  }
+  if (step.Has("dolly")) {
+    const double move = std::min(step.Number("dolly", 0), focus - 1);
+    eye = eye + sight * move;
+    focus -= move;
+    check("dolly", eye, eye + sight * focus);
+  }
+}
+
 void MakeParentDirectory(const std::string& file) {
   const std::filesystem::path parent = std::filesystem::path(file).parent_path();
   std::error_code error;

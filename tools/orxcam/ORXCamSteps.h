@@ -81,9 +81,10 @@ struct Session {
   // The camera windows that window-open steps opened, by camera; an entry whose window is gone is
   // dropped when it is looked up (each window held, so that it cannot be mistaken for another).
   std::map<ORXHostCamera*, ORXSp<ORXFrmAuxWindow>> windows{};
-  // The property dialog a properties step opened, and the camera it was opened on.
+  // The property dialog a properties step opened, and the camera it was opened on (the camera
+  // itself: a rename while the dialog is open keeps it).
   ORXHostPropertyDialog properties{};
-  std::string propertiesCamera{};
+  ORXHostCamera* pPropertiesCamera = nullptr;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.
@@ -108,6 +109,13 @@ std::string Join(const std::vector<std::string>& names);
 inline ORXBaseUnknown* ObjectOf(ORXHostObject& object) {
   return static_cast<ORXComponent*>(&object);
 }
+
+// A navigation of a step's fields "orbit" (degrees about the vertical through the target) and then
+// "dolly" (millimetres along the sight), as ORXHostWindows does it on the viewpoint: InputError on
+// the field whose move would put the eye or the target outside what a scene file accepts
+// (coordinates of at most kMaxCoordinate), before anything moves, so that the camera keeps its
+// values.
+void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step);
 
 // Makes the directory that will hold the file, when missing; Error when it cannot.
 void MakeParentDirectory(const std::string& file);

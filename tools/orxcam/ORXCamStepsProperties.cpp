@@ -1,6 +1,7 @@
 // The camera's property dialog as a person uses it: open it on a camera (its pages, titles,
 // values and pictures), type in a field, turn a wheel, pick a radio or check button, navigate in
 // the lens page's preview, then OK, Apply or Cancel.
+#include "ORXCamFile.h"
 #include "ORXCamSteps.h"
 
 #include "ORXDialog/ORXNavigation3DViewer.h"
@@ -106,9 +107,9 @@ std::string CameraText(ORXHostCamera& camera) {
 
 // The camera the dialog was opened on.
 ORXHostCamera& EditedCamera(Session& session) {
-  ORXHostCamera* pCamera = session.scene.FindCamera(session.propertiesCamera);
-  if (!pCamera) throw Error(session.stepPath + ": the edited camera is gone");
-  return *pCamera;
+  for (const ORXSp<ORXHostCamera>& spCamera : session.scene.CameraList())
+    if (spCamera.get() == session.pPropertiesCamera) return *spCamera;
+  throw Error(session.stepPath + ": the edited camera is gone");
 }
 
 // The page picture's name: the output's stem, "-", the page's short name, its extension.
@@ -132,7 +133,7 @@ void Properties(Session& session, Fields& step) {
   session.scene.Select({&camera});
   if (const std::string why = session.properties.Open(); !why.empty())
     throw Error(step.Path() + " properties: " + why);
-  session.propertiesCamera = name;
+  session.pPropertiesCamera = &camera;
   session.Report("properties",
                  "opened on " + name + ": editors " + Join(session.properties.GetEditorList()));
   for (const ORXHostPropertyDialog::Page& page : session.properties.GetPages()) {
@@ -141,8 +142,13 @@ void Properties(Session& session, Fields& step) {
     if (!page.spEditor) continue;
     const std::string shortName = page.editor == "ORXCamLensPropertyEditor" ? "lens" : "position";
     const std::string picture = PagePicture(output, shortName);
-    if (const std::string error = ORXHostDialog::WritePicture(*page.pPage, picture); !error.empty())
+    // The host's writer names the file it was given: the one waiting beside the picture.
+    const std::string waiting = OutputBatch::Reserve(picture);
+    if (std::string error = ORXHostDialog::WritePicture(*page.pPage, waiting); !error.empty()) {
+      if (const std::size_t at = error.find(waiting); at != std::string::npos)
+        error.replace(at, waiting.size(), picture);
       throw Error(error);
+    }
     session.Report("properties", "wrote the " + shortName + " page to " + picture);
   }
 }
@@ -225,6 +231,7 @@ void NavigatePreview(Session& session, Fields& step) {
       dynamic_cast<ORXNavigation3DViewer*>(pPage ? Find(pPage->pPage, "viewer") : nullptr);
   if (!pPreview || !pPreview->GetViewer())
     throw Error(step.Path() + " navigate-preview: the dialog has no lens page with a preview");
+  CheckNavigation(pPreview->GetViewer()->GetMain3DViewpoint(), step);
   if (orbit && !ORXHostWindows::Orbit(*pPreview->GetViewer(), degrees))
     throw Error(step.Path() + " navigate-preview: the orbit was aborted by a null handle");
   if (dolly && !ORXHostWindows::Dolly(*pPreview->GetViewer(), millimetres))

@@ -86,6 +86,7 @@ void WindowNavigate(Session& session, Fields& step) {
   ORXFrmAuxWindow& window = session.CameraWindow(camera, step.PathOf("camera"));
   ORXViewer* pViewer = window.GetViewer();
   if (!pViewer) throw Error(step.Path() + " window-navigate: " + name + "'s window has no viewer");
+  CheckNavigation(pViewer->GetMain3DViewpoint(), step);
 
   const ORXCameraState before = camera.State();
   std::string how;

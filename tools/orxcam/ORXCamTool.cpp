@@ -1,4 +1,5 @@
 #include "ORXCamTool.h"
+#include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamGltf.h"
 #include "ORXCamGltfImport.h"
@@ -131,7 +132,8 @@ std::string DescribePixels(ORXHostScene& scene) {
 // command line gives, added to the scene; the files join the run's inputs. Gives the scene's name
 // as pictures and dumps show it: the scene's, and the files whose cameras it holds too.
 std::string ImportCameras(const Args& args, const std::string& title, SceneDesc& desc,
-                          std::vector<std::filesystem::path>& inputs, std::ostream& out) {
+                          std::vector<std::filesystem::path>& inputs, std::ostream& out,
+                          std::ostream& err) {
   std::vector<std::string> files;
   if (!desc.importGltf.empty()) {
     const std::filesystem::path named(desc.importGltf);
@@ -142,7 +144,8 @@ std::string ImportCameras(const Args& args, const std::string& title, SceneDesc&
   }
   files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
   for (const std::string& file : files) {
-    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc);
+    std::vector<std::string> sideFiles;
+    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc, &sideFiles, &err);
     NameList names;
     for (const CameraDesc& c : cameras)
       names.Add(c.name + (c.projection == 1 ? " (parallel)" : " (perspective)"));
@@ -151,6 +154,7 @@ std::string ImportCameras(const Args& args, const std::string& title, SceneDesc&
         << '\n';
     desc.cameras.insert(desc.cameras.end(), cameras.begin(), cameras.end());
     inputs.emplace_back(file);
+    inputs.insert(inputs.end(), sideFiles.begin(), sideFiles.end());
   }
   std::string shown = title;
   for (std::size_t i = 0; i < files.size(); ++i)
@@ -165,10 +169,10 @@ std::string ImportCameras(const Args& args, const std::string& title, SceneDesc&
 void ReportModuleFaults(std::ostream& err) {
   const ORXHostRecorder& recorder = ORXHostRecorder::Get();
   for (const ORXRecordedFatal& f : recorder.fatals)
-    err << "orxcam: warning: the module reported a broken host contract: "
-        << Printable(f.expression) << " (" << Printable(f.file) << ":" << f.line << ")\n";
+    Warn(err, "the module reported a broken host contract: " + f.expression + " (" + f.file + ":" +
+                  std::to_string(f.line) + ")");
   for (const std::string& name : recorder.nullHandles)
-    err << "orxcam: warning: the module used a null " << name << " handle\n";
+    Warn(err, "the module used a null " + name + " handle");
 }
 
 } // namespace
@@ -229,6 +233,8 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
   std::ostream dropped(nullptr);
   std::ostream& out = args.quiet && !args.printDefaultScene ? dropped : stdOut;
   const std::string title = args.scene ? *args.scene : "default scene";
+  // Nothing is put in place unless the whole run goes.
+  OutputBatch outputs;
   try {
     if (args.printDefaultScene) {
       out << DefaultSceneText();
@@ -239,12 +245,12 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
                   "scene)");
     SceneDesc desc = args.scene ? ReadSceneFile(*args.scene) : ParseSceneText(DefaultSceneText());
     for (const std::string& warning : desc.warnings)
-      err << "orxcam: warning: " << Printable(title) << ": " << Printable(warning) << '\n';
+      Warn(err, title + ": " + warning);
     // A misspelt step kind stops the run before anything is loaded or written.
     CheckStepKinds(desc.session);
     std::vector<std::filesystem::path> inputs;
     if (args.scene) inputs.emplace_back(*args.scene);
-    const std::string shown = ImportCameras(args, title, desc, inputs, out);
+    const std::string shown = ImportCameras(args, title, desc, inputs, out, err);
     for (const auto& [option, pPath, extension] :
          {std::tuple{"--output", &args.output, ".png"},
           std::tuple{"--dump-reps", &args.dumpReps, ".json"},
@@ -272,8 +278,9 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
     ORXRep* pRep = scene.ShowCameras();
     progress.End();
     if (!pRep) throw Error("the module gave no representation for the cameras container");
+    // The cameras' names as the scene or a glTF file gave them: escaped like everything echoed.
     out << "orxcam: the module's representation of the cameras container: "
-        << DescribeRep(*pRep, scene) << '\n';
+        << Printable(DescribeRep(*pRep, scene)) << '\n';
     const auto* pSymbols = dynamic_cast<const ORX3DBagRep*>(pRep);
     const std::size_t symbols = pSymbols ? pSymbols->GetChildren().size() : 0;
 
@@ -311,6 +318,7 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
     if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
     progress.End();
+    outputs.Commit();
     ReportModuleFaults(err);
   } catch (const InputError& e) {
     err << "orxcam: " << Printable(title) << ": " << Printable(e.what()) << '\n';
