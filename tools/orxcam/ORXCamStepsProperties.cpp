@@ -92,7 +92,9 @@ std::string Short(double value) {
 }
 
 std::string Direction(const ORXMathDirection& d) {
-  return "(" + Short(d.x) + ", " + Short(d.y) + ", " + Short(d.z) + ")";
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.6g, %.6g, %.6g)", d.x, d.y, d.z);
+  return text;
 }
 
 // All that the pages edit or give back on Cancel.
