@@ -29,7 +29,7 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
-class ORXRepPool {
+class [[gnu::visibility("hidden")]] ORXRepPool {
 public:
   static constexpr std::size_t kGrain = 8;
   static constexpr std::size_t kLargest = 256;

@@ -22,7 +22,7 @@ private:
   ORXMathPointf _anchor;
 };
 
-class ORXHostPointRep final : public ORXHostRepOf<ORX3DPointRep> {
+class ORXHostPointRep final : public ORXHostLeanRepOf<ORX3DPointRep> {
 public:
   ORXHostPointRep(const ORXMathPointf& point, int symbol) : _point(point), _symbol(symbol) {}
   void Modify(const ORXMathPointf& point) override { _point = point; }
@@ -34,7 +34,7 @@ private:
   int _symbol;
 };
 
-class ORXHostLineRep final : public ORXHostRepOf<ORX3DLineRep> {
+class ORXHostLineRep final : public ORXHostLeanRepOf<ORX3DLineRep> {
 public:
   void Modify(const ORXMathPointf& start, const ORXMathPointf& end) override {
     _start = start;
