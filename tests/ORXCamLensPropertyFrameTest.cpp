@@ -106,7 +106,8 @@ protected:
     pPage = new ORXEditorPage(&Window(), "page", 0);
     pFrame = new ORXCamLensPropertyFrame(pPage, "frame", &owner, 0xC0000);
     pFrame->SetEditedObjects(Objects(cameras));
-    if (realize) Preview().Realize();
+    // As the host makes the window: one request, the preview's set-up announced after it.
+    if (realize) Call([this] { Preview().Realize(); });
     Recorder().modelEvents.clear();
     return pFrame;
   }
@@ -232,12 +233,11 @@ TEST_F(ORXCamLensPropertyFrameTest, ProjectionSwitchBothWays) {
   EXPECT_EQ(Recorder().modelEvents, Modifies("A", 2));
 }
 
-TEST_F(ORXCamLensPropertyFrameTest, TheFirstPreviewNotificationIsSwallowed) {
+TEST_F(ORXCamLensPropertyFrameTest, TheNotificationOfThePreviewsSetUpIsSwallowed) {
   MakeFrame({pA});
-  const ORXMathPoint origin = pA->State().origin;
-  Navigate({100, -900, 50});
-  EXPECT_EQ(pA->State().origin, origin);
+  EXPECT_EQ(ORXCamLensPropertyFrame::previewInitialising, 0) << "the set-up's came and went";
   EXPECT_TRUE(Recorder().modelEvents.empty());
+  EXPECT_FALSE(pPage->IsModified());
   pA->State().updateFlag = 0;
   Navigate({200, -800, 50});
   EXPECT_EQ(pA->State().origin, ORXMathPoint(200, -800, 50));
@@ -248,7 +248,6 @@ TEST_F(ORXCamLensPropertyFrameTest, TheFirstPreviewNotificationIsSwallowed) {
 
 TEST_F(ORXCamLensPropertyFrameTest, AnimationStartClearsTheUpdateFlagAndItsStopWritesTheCamera) {
   MakeFrame({pA});
-  Navigate({100, -900, 50}); // swallowed
   Viewpoint().StartAnimation();
   EXPECT_EQ(pA->State().updateFlag, 0);
   Navigate({300, -900, 50});
@@ -260,7 +259,6 @@ TEST_F(ORXCamLensPropertyFrameTest, AnimationStartClearsTheUpdateFlagAndItsStopW
 
 TEST_F(ORXCamLensPropertyFrameTest, ZeroLengthPreviewDirectionsNeverBecomeNaN) {
   MakeFrame({pA});
-  Navigate({100, -900, 50}); // swallowed
   Viewpoint().SetSightDirection({0, 0, 0}, {0, 0, 0});
   EXPECT_EQ(pA->State().sight, ORXMathDirection(1, 0, 0));
   const ORXMathDirection up = pA->State().up;
@@ -291,7 +289,6 @@ TEST_F(ORXCamLensPropertyFrameTest, CancelAfterSeveralEditsRestoresAllSevenValue
   MakeFrame({pA});
   const ORXCameraState before = pA->State();
   ORXHostDialog::Type(*Spinner("focalWheel"), "35");
-  Navigate({100, -900, 50}); // swallowed
   Navigate({200, -800, 60});
   Viewpoint().SetSightDirection({0, 1, 1}, {0, -1, 1});
   ASSERT_TRUE(ORXHostDialog::Click(*Radio("cylindricalRadio")));
@@ -358,7 +355,6 @@ TEST_F(ORXCamLensPropertyFrameTest, ModeOneCameraIsInsensitiveButStillPreviewed)
   EXPECT_FALSE(Wheel("zoomWheel")->IsSetSensitivity());
   EXPECT_FALSE(Radio("conicalRadio")->IsSetSensitivity());
   EXPECT_FALSE(Radio("cylindricalRadio")->IsSetSensitivity());
-  Navigate({100, -900, 50}); // swallowed
   Navigate({200, -800, 60});
   EXPECT_EQ(ORXMathPoint(pA->State().origin), ORXMathPoint(200, -800, 60));
 }

@@ -78,11 +78,18 @@ std::string Short(double value) {
   return text;
 }
 
+std::string Direction(const ORXMathDirection& d) {
+  return "(" + Short(d.x) + ", " + Short(d.y) + ", " + Short(d.z) + ")";
+}
+
+// All that the pages edit or give back on Cancel.
 std::string CameraText(ORXHostCamera& camera) {
   const ORXCameraState& s = camera.State();
   return camera.GetObjectName() + (s.projection == 0 ? " conical" : " cylindrical") +
-         ", view angle " + Short(s.viewAngle) + "\xC2\xB0, zoom " + Short(s.zoom) + ", eye " +
-         DescribePoint(s.origin) + ", target " + DescribePoint(s.target);
+         ", view angle " + Short(s.viewAngle) + "\xC2\xB0, zoom " + Short(s.zoom) +
+         ", focus distance " + Short(s.focusDistance) + ", eye " + DescribePoint(s.origin) +
+         ", target " + DescribePoint(s.target) + ", sight " + Direction(s.sight) + ", up " +
+         Direction(s.up) + (s.moveUpdate ? ", updated from views" : "");
 }
 
 // The camera the dialog was opened on.

@@ -2,6 +2,7 @@
 
 #include "ORXCamLensConversion.h"
 #include "ORXCamSliderSpinner.h"
+#include "ORXCamViewpointUpdateScope.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXFrame.h"
@@ -14,12 +15,15 @@
 #include "ORXVisualization/ORXVisManager.h"
 
 #include <new>
+#include <utility>
 
 namespace {
 constexpr const char* kCatalog = "ORXCamLensPropertyFrame";
 constexpr unsigned long kRowStyle = 0x80000;
 constexpr unsigned long kWheelStyle = 0x8A0000; // double mode, no reset button
 constexpr ORXDlgControl::Unit kFocalUnit = 45;
+// Characters of the fields: a focal length up to "999.9999 mm", a zoom down to "0.0000001".
+constexpr int kTextWidth = 12;
 // The preview viewpoint numbers the projections the other way round.
 constexpr int kViewpointConical = 1;
 constexpr int kViewpointCylindrical = 0;
@@ -31,7 +35,7 @@ ORXCamSliderSpinner* MakeWheel(ORXDialog* pParent, const char* name, double step
   if (!pWheel) return nullptr;
   pWheel->SetMinMaxStep(1e-7, 1e9, step);
   pWheel->SetPrecision(4, 0);
-  pWheel->SetVisibleTextWidth(6);
+  pWheel->SetVisibleTextWidth(kTextWidth);
   return pWheel;
 }
 
@@ -189,7 +193,7 @@ void ORXCamLensPropertyFrame::ShowProjection(int projection) {
 }
 
 void ORXCamLensPropertyFrame::SetPreviewFromCamera() {
-  _pViewpoint->BeginUpdate();
+  const ORXCamViewpointUpdateScope update(*_pViewpoint, 0);
   _pViewpoint->SetOrigin(ORXMathPointf(_spCamera->GetOrigin()));
   _pViewpoint->SetSightDirection(ORXMathDirectionf(_spCamera->GetSightDirection()),
                                  ORXMathDirectionf(_spCamera->GetUpDirection()));
@@ -201,7 +205,15 @@ void ORXCamLensPropertyFrame::SetPreviewFromCamera() {
     _pViewpoint->SetProjectionType(kViewpointCylindrical);
     _pViewpoint->SetZoom(static_cast<float>(_spCamera->GetZoom()));
   }
-  _pViewpoint->EndUpdate(0);
+  // Before the group ends: a viewpoint may announce it as it ends.
+  _seen = ReadPreview();
+}
+
+ORXCamLensPropertyFrame::PreviewState ORXCamLensPropertyFrame::ReadPreview() const {
+  return {_pViewpoint->GetOrigin(),        _pViewpoint->GetSightDirection(),
+          _pViewpoint->GetUpDirection(),   _pViewpoint->GetFocus(),
+          _pViewpoint->GetAngle(),         _pViewpoint->GetZoom(),
+          _pViewpoint->GetProjectionType()};
 }
 
 void ORXCamLensPropertyFrame::OnViewerCreated() {
@@ -267,24 +279,27 @@ void ORXCamLensPropertyFrame::OnProjectionChange() {
 
   const double angle = _spCamera->GetViewAngle();
   const double zoom = _spCamera->GetZoom();
-  _pViewpoint->BeginUpdate();
+  {
+    const ORXCamViewpointUpdateScope update(*_pViewpoint, 0);
+    if (projection == 0) {
+      _pViewpoint->SetProjectionType(kViewpointConical);
+      _pViewpoint->SetAngle(static_cast<float>(angle));
+    } else {
+      _pViewpoint->SetProjectionType(kViewpointCylindrical);
+      _pViewpoint->SetZoom(static_cast<float>(zoom));
+    }
+    _seen = ReadPreview();
+  }
+  ShowProjection(projection);
   if (projection == 0) {
-    _pViewpoint->SetProjectionType(kViewpointConical);
-    _pViewpoint->SetAngle(static_cast<float>(angle));
-    _pViewpoint->EndUpdate(0);
-    ShowProjection(0);
     if (auto focal = ORXCamLensConversion::FocalFromAngle(angle, _filmHeight);
         focal && _pFocalWheel)
       _pFocalWheel->SetValue(*focal, 0);
-  } else {
-    _pViewpoint->SetProjectionType(kViewpointCylindrical);
-    _pViewpoint->SetZoom(static_cast<float>(zoom));
-    _pViewpoint->EndUpdate(0);
-    ShowProjection(1);
-    if (_pZoomWheel) _pZoomWheel->SetValue(zoom, 0);
+  } else if (_pZoomWheel) {
+    _pZoomWheel->SetValue(zoom, 0);
   }
   _spCamera->SetProjectionType(projection);
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
@@ -293,11 +308,15 @@ void ORXCamLensPropertyFrame::OnFocalChange() {
   const std::optional<double> angle =
       ORXCamLensConversion::AngleFromFocal(_pFocalWheel->GetValue(), _filmHeight);
   if (!angle || *angle == _spCamera->GetViewAngle()) return;
-  _pViewpoint->SetAngle(static_cast<float>(*angle));
+  {
+    const ORXCamViewpointUpdateScope update(*_pViewpoint, 0);
+    _pViewpoint->SetAngle(static_cast<float>(*angle));
+    _seen = ReadPreview();
+  }
   _spCamera->SetViewAngle(*angle);
   if (auto zoom = ORXCamLensConversion::ZoomFromAngle(*angle, _spCamera->GetFocusDistance()))
     _spCamera->SetZoom(*zoom);
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
@@ -305,11 +324,15 @@ void ORXCamLensPropertyFrame::OnZoomChange() {
   if (!_pViewpoint || !_spCamera || !_pZoomWheel) return;
   const double zoom = _pZoomWheel->GetValue();
   if (zoom == _spCamera->GetZoom()) return;
-  _pViewpoint->SetZoom(static_cast<float>(zoom));
+  {
+    const ORXCamViewpointUpdateScope update(*_pViewpoint, 0);
+    _pViewpoint->SetZoom(static_cast<float>(zoom));
+    _seen = ReadPreview();
+  }
   _spCamera->SetZoom(zoom);
   if (auto angle = ORXCamLensConversion::AngleFromZoom(zoom, _spCamera->GetFocusDistance()))
     _spCamera->SetViewAngle(*angle);
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
@@ -319,41 +342,75 @@ void ORXCamLensPropertyFrame::OnViewpointChanged() {
     return;
   }
   if (!_pViewpoint || !_spCamera || _pViewpoint->IsAnimated()) return;
-  _spCamera->SetOrigin(ORXMathPoint(_pViewpoint->GetOrigin()));
-  if (auto sight =
-          ORXCamLensConversion::UnitDirection(ORXMathDirection(_pViewpoint->GetSightDirection())))
-    _spCamera->SetSightDirection(*sight);
-  if (auto up =
-          ORXCamLensConversion::UnitDirection(ORXMathDirection(_pViewpoint->GetUpDirection())))
-    _spCamera->SetUpDirection(*up);
-  _spCamera->SetViewAngle(_pViewpoint->GetAngle());
-  _spCamera->SetZoom(_pViewpoint->GetZoom());
-  _spCamera->SetFocusDistance(_pViewpoint->GetFocus());
+  const PreviewState now = ReadPreview();
+  const PreviewState before = std::exchange(_seen, now);
+  const bool animated = std::exchange(_animating, false);
+  if (now == before) {
+    // Nothing moved: the camera keeps its exact values, and is drawn again after an animation.
+    if (animated) {
+      _spCamera->SetUpdateFlag(1);
+      SendModify(_spCamera.get());
+    }
+    return;
+  }
+  // What the navigation changed comes from the viewpoint (in single precision); the rest keeps
+  // the camera's own values.
+  Placement placement = ReadPlacement(_spCamera.get());
+  if (now.origin != before.origin) placement.origin = ORXMathPoint(now.origin);
+  if (now.sight != before.sight)
+    if (auto sight = ORXCamLensConversion::UnitDirection(ORXMathDirection(now.sight)))
+      placement.sight = *sight;
+  if (now.up != before.up)
+    if (auto up = ORXCamLensConversion::UnitDirection(ORXMathDirection(now.up))) placement.up = *up;
+  const double focus = now.focus != before.focus ? now.focus : _spCamera->GetFocusDistance();
+  // The target stays where the preview looks: on the sight line, at the focus distance.
+  if (now.origin != before.origin || now.sight != before.sight || now.focus != before.focus)
+    placement.target = placement.origin + placement.sight * focus;
+  // The projection in use gives the primary value; the other follows at the focus distance, so
+  // that both projections frame alike.
+  double angle = _spCamera->GetViewAngle();
+  double zoom = _spCamera->GetZoom();
+  if (_spCamera->GetProjectionType() == 0) {
+    if (now.angle != before.angle) angle = now.angle;
+    if (auto z = ORXCamLensConversion::ZoomFromAngle(angle, focus)) zoom = *z;
+  } else {
+    if (now.zoom != before.zoom) zoom = now.zoom;
+    if (auto a = ORXCamLensConversion::AngleFromZoom(zoom, focus)) angle = *a;
+  }
+  WritePlacement(_spCamera.get(), placement);
+  _spCamera->SetViewAngle(angle);
+  _spCamera->SetZoom(zoom);
+  _spCamera->SetFocusDistance(focus);
   _spCamera->SetUpdateFlag(1);
   if (_spCamera->GetProjectionType() == 0) {
-    if (auto focal = ORXCamLensConversion::FocalFromAngle(_pViewpoint->GetAngle(), _filmHeight);
+    if (auto focal = ORXCamLensConversion::FocalFromAngle(angle, _filmHeight);
         focal && _pFocalWheel)
       _pFocalWheel->SetValue(*focal, 0);
   } else if (_pZoomWheel) {
-    _pZoomWheel->SetValue(_pViewpoint->GetZoom(), 0);
+    _pZoomWheel->SetValue(zoom, 0);
   }
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
 void ORXCamLensPropertyFrame::OnAnimationStarted() {
-  if (_spCamera) _spCamera->SetUpdateFlag(0);
+  if (!_spCamera) return;
+  _spCamera->SetUpdateFlag(0);
+  _animating = true;
 }
 
-// What cancel writes back: the seven values as the camera holds them now.
+void ORXCamLensPropertyFrame::OnCameraChanged(ORXIFeatCamera* pCamera) {
+  if (_spCamera && _spCamera->IsEqual(pCamera)) UpdateFromCamera();
+}
+
+// What cancel writes back: the camera's lens and placement as it holds them now.
 void ORXCamLensPropertyFrame::KeepReferenceValues() {
   _referenceProjection = _spCamera->GetProjectionType();
   _referenceAngle = _spCamera->GetViewAngle();
   _referenceFocusDistance = _spCamera->GetFocusDistance();
   _referenceZoom = _spCamera->GetZoom();
-  _referenceOrigin = _spCamera->GetOrigin();
-  _referenceSight = _spCamera->GetSightDirection();
-  _referenceUp = _spCamera->GetUpDirection();
+  _referenceUpdateFlag = _spCamera->GetUpdateFlag();
+  _reference = ReadPlacement(_spCamera.get());
 }
 
 void ORXCamLensPropertyFrame::AcceptCameraValues() {
@@ -369,9 +426,8 @@ void ORXCamLensPropertyFrame::RestoreCameraValues() {
   _spCamera->SetViewAngle(_referenceAngle);
   _spCamera->SetZoom(_referenceZoom);
   _spCamera->SetFocusDistance(_referenceFocusDistance);
-  _spCamera->SetOrigin(_referenceOrigin);
-  _spCamera->SetSightDirection(_referenceSight);
-  _spCamera->SetUpDirection(_referenceUp);
-  SendModify(_spCamera.get());
+  WritePlacement(_spCamera.get(), _reference);
+  _spCamera->SetUpdateFlag(_referenceUpdateFlag);
+  AnnounceChange(_spCamera.get());
   Redraw(_spCamera.get());
 }

@@ -8,14 +8,44 @@
 #include "ORXFrame/ORXFrame.h"
 #include "ORXVisualization/ORXIRedrawEvent.h"
 
+#include <algorithm>
 #include <new>
 
 ORXCamPropertyFrame::ORXCamPropertyFrame(ORXDialog* pParent, const char* name,
                                          ORXCamPropertyFrameOwner* pOwner, unsigned long style)
-    : ORXDlgFrame(pParent, name, style), _pOwner(pOwner) {}
+    : ORXDlgFrame(pParent, name, style), _pOwner(pOwner) {
+  Frames().push_back(this);
+}
 
 ORXCamPropertyFrame::~ORXCamPropertyFrame() {
+  std::erase(Frames(), this);
   if (_pOwner) _pOwner->ForgetFrame();
+}
+
+std::vector<ORXCamPropertyFrame*>& ORXCamPropertyFrame::Frames() {
+  static std::vector<ORXCamPropertyFrame*> frames;
+  return frames;
+}
+
+void ORXCamPropertyFrame::AnnounceChange(ORXIFeatCamera* pCamera) {
+  SendModify(pCamera);
+  // A frame may end while another shows the change: walk a copy, asking each one still alive.
+  const std::vector<ORXCamPropertyFrame*> frames = Frames();
+  for (ORXCamPropertyFrame* pFrame : frames)
+    if (pFrame != this && std::find(Frames().begin(), Frames().end(), pFrame) != Frames().end())
+      pFrame->OnCameraChanged(pCamera);
+}
+
+ORXCamPropertyFrame::Placement ORXCamPropertyFrame::ReadPlacement(ORXIFeatCamera* pCamera) {
+  return {pCamera->GetOrigin(), pCamera->GetTarget(), pCamera->GetSightDirection(),
+          pCamera->GetUpDirection()};
+}
+
+void ORXCamPropertyFrame::WritePlacement(ORXIFeatCamera* pCamera, const Placement& placement) {
+  pCamera->SetOrigin(placement.origin);
+  pCamera->SetTarget(placement.target);
+  pCamera->SetSightDirection(placement.sight);
+  pCamera->SetUpDirection(placement.up);
 }
 
 void ORXCamPropertyFrame::SetSensitivity(unsigned long state) {

@@ -53,7 +53,7 @@ long ORXCamViewerServices::ApplyCameraToViewer(ORXViewer* pViewer) {
 HRESULT ORXCamViewerServices::ApplyRenderingSettingsToViewer(ORXViewer* pViewer) {
   if (!CheckCamera()) return E_FAIL;
   ORX3DViewpoint& viewpoint = pViewer->GetMain3DViewpoint();
-  const ORXCamViewpointUpdateScope update(viewpoint);
+  const ORXCamViewpointUpdateScope update(viewpoint, 1);
   viewpoint.SetClippingMode(_spCamera->GetAutoClippingActive() ? AutomaticClipping
                                                                : NearFarClipping);
   // Both values go to the viewpoint whatever the mode, so that a later switch keeps them.
@@ -76,7 +76,7 @@ HRESULT ORXCamViewerServices::ApplyRenderingSettingsToViewer(ORXViewer* pViewer)
 HRESULT ORXCamViewerServices::ApplyFocusToViewer(ORXViewer* pViewer) {
   if (!CheckCamera()) return E_FAIL;
   ORX3DViewpoint& viewpoint = pViewer->GetMain3DViewpoint();
-  const ORXCamViewpointUpdateScope update(viewpoint);
+  const ORXCamViewpointUpdateScope update(viewpoint, 1);
   float distance = 0;
   switch (_spCamera->GetFocusMode()) {
   case ManualFocus:
@@ -140,7 +140,7 @@ unsigned char ORXCamViewerServices::GetSynchronizationStatus(ORXViewer* pViewer)
 }
 
 HRESULT ORXCamViewerServices::SynchronizeViewer(ORXViewer* pViewer) {
-  const ORXCamViewpointUpdateScope update(pViewer->GetMain3DViewpoint());
+  const ORXCamViewpointUpdateScope update(pViewer->GetMain3DViewpoint(), 1);
   // Through the interface, so that a derived class changes what synchronising applies.
   ORXICamViewerServices* pSelf = this;
   if (!AreRenderingSettingsSynchronized(pViewer)) pSelf->ApplyRenderingSettingsToViewer(pViewer);

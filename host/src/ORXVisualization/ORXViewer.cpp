@@ -2,6 +2,7 @@
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXFrame.h"
 #include "ORXHost/ORXHostFaults.h"
+#include "ORXHost/ORXHostFrame.h"
 #include "ORXHost/ORXHostServices.h"
 #include "ORXVisualization/ORX3DLightSourceRep.h"
 #include "ORXVisualization/ORXRbaUIServices.h"
@@ -18,11 +19,25 @@ void ORXViewpoint::BeginUpdate() { ++_updateDepth; }
 
 void ORXViewpoint::EndUpdate(int notify) {
   if (_updateDepth > 0) --_updateDepth;
-  if (_updateDepth == 0 && notify && _pending) {
-    _pending = false;
-    const ORXHostFaults::Quiet quiet;
-    _spManager->DispatchCallbacks(VIEWPOINT_MODIFIED, nullptr, nullptr);
+  if (_updateDepth != 0 || !_pending) return;
+  if (!notify) {
+    if (!_posted) {
+      _posted = true;
+      ORXHostFrame::Get().Post([spThis = ORXSp<ORXViewpoint>(this)] { spThis->DeliverPosted(); });
+    }
+    return;
   }
+  _pending = false;
+  const ORXHostFaults::Quiet quiet;
+  _spManager->DispatchCallbacks(VIEWPOINT_MODIFIED, nullptr, nullptr);
+}
+
+void ORXViewpoint::DeliverPosted() {
+  _posted = false;
+  // Announced meanwhile, or in a group again: nothing more to say now.
+  if (!_pending || _updateDepth != 0) return;
+  _pending = false;
+  _spManager->DispatchCallbacks(VIEWPOINT_MODIFIED, nullptr, nullptr);
 }
 
 void ORXViewpoint::Changed() {
