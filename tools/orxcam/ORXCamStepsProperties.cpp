@@ -78,8 +78,17 @@ std::string Short(double value) {
   return text;
 }
 
+// Appended piece by piece: GCC 12 at -O3 takes the chain of + for an overflow (a false
+// -Wstringop-overflow, an error in the Release build).
 std::string Direction(const ORXMathDirection& d) {
-  return "(" + Short(d.x) + ", " + Short(d.y) + ", " + Short(d.z) + ")";
+  std::string text = "(";
+  text += Short(d.x);
+  text += ", ";
+  text += Short(d.y);
+  text += ", ";
+  text += Short(d.z);
+  text += ")";
+  return text;
 }
 
 // All that the pages edit or give back on Cancel.
