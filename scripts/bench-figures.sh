@@ -37,8 +37,10 @@ done
 cpu="${cpu:-$(($(nproc) - 1))}"
 
 if [ "$build" = 1 ]; then
+  targets=(orx_bench)
+  [ "$orxcam" = 1 ] && targets+=(orxcam)
   cmake --preset bench >/dev/null
-  cmake --build --preset bench >/dev/null
+  cmake --build --preset bench --target "${targets[@]}" >/dev/null
 fi
 bench=build/bench/bench/orx_bench
 [ -x "$bench" ] || { echo "bench-figures.sh: $bench is not built" >&2; exit 1; }
@@ -122,13 +124,18 @@ echo "== one benchmark per process, core $cpu =="
 for n in 10 1000 10000 100000; do
   us=$(alone "BM_Container_BuildRep/$n" real_time)
   perCamera=$(jq -n --argjson us "$us" --argjson n "$n" '$us * 1000 / $n | . * 10 | round / 10')
-  printf 'container, %d cameras: %s us (%s ns a camera)\n' "$n" "$us" "$perCamera"
+  printf 'container, %d cameras: %.1f us (%s ns a camera)\n' "$n" "$us" "$perCamera"
   eval "perCamera$n=$perCamera"
 done
 echo "container per camera, 100,000 / 1,000: $(jq -n --argjson a "$perCamera100000" \
   --argjson b "$perCamera1000" '$a / $b * 100 | round / 100')"
-for symbol in FullSymbol_BuildRep SimpleSymbol_BuildRep FullSymbol_Baseline SimpleSymbol_Baseline; do
-  echo "$symbol: $(alone "BM_$symbol" real_time) ns"
+for case in FullSymbol_BuildRep FullSymbol_Baseline SimpleSymbol_BuildRep SimpleSymbol_Baseline \
+  FullSymbol_RebuildAfterModelEvent WheelRedraw WheelRedraw_Baseline; do
+  printf '%s: %.1f ns\n' "$case" "$(alone "BM_$case" real_time)"
+done
+for case in Drag60Steps Drag60Steps_Baseline; do
+  us=$(alone "BM_$case" real_time)
+  printf '%s: %.2f us (%.3f us a step)\n' "$case" "$us" "$(jq -n --argjson us "$us" '$us / 60')"
 done
 for symbol in Simple Full; do
   taskset -c "$cpu" "$bench" --benchmark_filter="^BM_Footprint_${symbol}Symbol/" \
@@ -147,7 +154,7 @@ if [ "$orxcam" = 1 ]; then
       [ "$outputs" = full ] &&
         extra=(--dump-reps "$work/$n.json" --export "$work/$n.gltf")
       /usr/bin/time -f "%e %M" -o "$work/time" taskset -c "$cpu" "$tool" --no-labels \
-        --scene "$work/cameras-$n.json" -o "$work/$n.png" "${extra[@]}" >/dev/null
+        --scene "$work/cameras-$n.json" -o "$work/$n.png" "${extra[@]}" >/dev/null 2>&1
       read -r seconds kb <"$work/time"
       printf 'orxcam, %d cameras, %s: %s s, peak RSS %d kB (%.2f kB a camera)\n' "$n" \
         "$([ "$outputs" = full ] && echo "with dump and glTF" || echo "picture only")" \
