@@ -170,6 +170,65 @@ TEST_F(ORXCamLensPropertyFrameTest, ShowsTheCameraInTheControlsAndThePreview) {
   EXPECT_EQ(pPreview->GetIndicatorPlacement(), 1);
 }
 
+TEST_F(ORXCamLensPropertyFrameTest, BothWheelsTakeTheirLimitsDecimalsUnitAndWidth) {
+  MakeFrame({pA});
+  struct Case {
+    const char* wheel;
+    double step;
+    int unit;
+  };
+  const Case cases[] = {{"focalWheel", 0.01, 45}, {"zoomWheel", 0.001, ORXDlgControl::NO_UNIT}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wheel);
+    double min = 0, max = 0, step = 0;
+    Wheel(c.wheel)->GetMinMaxStep(min, max, step);
+    EXPECT_EQ(min, 1e-7);
+    EXPECT_EQ(max, 1e9);
+    EXPECT_EQ(step, c.step);
+    auto* pTurned =
+        dynamic_cast<ORXCamWheel*>(Wheel(c.wheel)->FindChild(std::string(c.wheel) + "Slider"));
+    ASSERT_NE(pTurned, nullptr);
+    pTurned->GetMinMaxStep(min, max, step);
+    EXPECT_EQ(step, c.step) << "the wheel turns by the same step";
+    EXPECT_EQ(Spinner(c.wheel)->GetDecimals(), 4);
+    EXPECT_FALSE(Spinner(c.wheel)->IsFixedPrecision());
+    EXPECT_EQ(Spinner(c.wheel)->GetUnit(), c.unit);
+    EXPECT_EQ(Wheel(c.wheel)->GetVisibleTextWidth(), 12) << "wide enough for \"56.456 mm\"";
+  }
+}
+
+// The preview takes every view mode of the current viewer, 8192 included; a preview without a
+// viz viewer has no environment and its own modes 8 and 2 instead. Either is cut by no plane from
+// the start: the page removes them before the preview is made.
+TEST_F(ORXCamLensPropertyFrameTest, ThePreviewsViewModesWithAndWithoutVizViewer) {
+  struct Case {
+    const char* name;
+    bool vizViewer;
+    int mode8, mode2;
+  };
+  const Case cases[] = {{"viz viewer", true, 0, 1}, {"no viz viewer", false, 1, 0}};
+  Scene().Viewer().SetViewMode(8192, 1);
+  Scene().Viewer().SetViewMode(8, 0);
+  Scene().Viewer().SetViewMode(2, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ORXViewer::SetVizViewersMade(c.vizViewer);
+    MakeFrame({pA}, false);
+    ORXViewer::SetVizViewersMade(true);
+    ORX3DViewer& preview = *Preview().GetViewer();
+    EXPECT_EQ(preview.ViewMode(8192), 1);
+    EXPECT_EQ(preview.ViewMode(8), c.mode8);
+    EXPECT_EQ(preview.ViewMode(2), c.mode2);
+    EXPECT_EQ(bool(ORXQuery<ORXICamInfinitEnvironment>(&preview)), c.vizViewer);
+    const float* pPoints = nullptr;
+    const float* pNormals = nullptr;
+    int mode = 0;
+    EXPECT_EQ(preview.GetSupport().IsClipped(pPoints, pNormals, mode), 0);
+    EXPECT_EQ(preview.GetSupport().GetClippingChanges(), 1);
+    End(pPage);
+  }
+}
+
 TEST_F(ORXCamLensPropertyFrameTest, FocalAndZoomEdits) {
   struct Case {
     const char* name;

@@ -120,6 +120,44 @@ TEST_F(ORXCamSliderSpinnerTest, SpinnerIsTheReferenceAndTheWheelTakesItsAdjusted
   }
 }
 
+// With a step of 0.1 the wheel does not hold 3.3 or -7.8 exactly (its value is a turn times the
+// step): setting the control still tells the parent once when asked to, and not at all otherwise.
+// (A float value always comes back exactly: float mode can only show the wheel's silence.)
+TEST_F(ORXCamSliderSpinnerTest, SettingAValueTheWheelCannotHoldExactlyIsHeardOnce) {
+  struct Case {
+    const char* name;
+    bool doubleMode;
+    double value;
+    int notify;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"3.3, notified", true, 3.3, 1, {"modify 3.3"}},
+      {"-7.8, notified", true, -7.8, 1, {"modify -7.8"}},
+      {"3.3, not notified", true, 3.3, 0, {}},
+      {"float mode, not notified", false, -7.8, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    ORXCamSliderSpinner* pControl =
+        MakeSliderSpinner(c.doubleMode ? ORXCamSliderSpinner::DOUBLE_MODE : 0);
+    if (c.doubleMode)
+      pControl->SetMinMaxStep(-10, 10, 0.1);
+    else
+      pControl->SetRange(-10, 10, 200);
+    pControl->SetPrecision(2, 1);
+    Listen(pControl);
+    if (c.doubleMode)
+      pControl->SetValue(c.value, c.notify);
+    else
+      pControl->SetCurrentValue(static_cast<float>(c.value), c.notify);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_NEAR(WheelOf(pControl)->GetValue(), c.value, 1e-6);
+    End(pControl);
+  }
+}
+
 TEST_F(ORXCamSliderSpinnerTest, TurningTheWheelDragsThenModifiesOnce) {
   ORXCamSliderSpinner* pControl = MakeSliderSpinner();
   pControl->SetMinMaxStep(-10, 10, 0.5);

@@ -1,5 +1,6 @@
 #include "ORXCamLensPropertyFrame.h"
 
+#include "ORXCamCurrent.h"
 #include "ORXCamLensConversion.h"
 #include "ORXCamSliderSpinner.h"
 #include "ORXCamViewpointUpdateScope.h"
@@ -28,6 +29,9 @@ constexpr int kTextWidth = 12;
 constexpr int kViewpointConical = 1;
 constexpr int kViewpointCylindrical = 0;
 constexpr int kViewModes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
+// The view modes a preview without a visualization viewer sets instead of taking the current
+// viewer's environment, as {mode, state}.
+constexpr int kNoEnvironmentModes[][2] = {{8, 1}, {2, 0}};
 
 ORXCamSliderSpinner* MakeWheel(ORXDialog* pParent, const char* name, double step) {
   int width = 120, height = 16;
@@ -69,15 +73,17 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
     _pZoomWheel = MakeWheel(_pFocalFrame, "zoomWheel", 0.001);
     Show(_pZoomLabel, false);
     Show(_pZoomWheel, false);
-    _pFocalFrame->SetHorizontalAttachment(1, 5, {_pFocalLabel, _pFocalWheel});
+    _pFocalFrame->SetHorizontalAttachment(1, ORXDlgAttachSideBySide, {_pFocalLabel, _pFocalWheel});
   }
   rows[4] = MakeSeparatorFrame(this, "preview");
   _pViewer = new (std::nothrow) ORXNavigation3DViewer(this, "viewer", kRowStyle, 360, 240, 4);
   rows[5] = _pViewer;
   for (int i = 0; i < 6; ++i)
-    SetHorizontalAttachment(i + 1, 5, {rows[i]});
-  SetVerticalAttachment(1, 1, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
-  SetVerticalAttachment(2, 4, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
+    SetHorizontalAttachment(i + 1, ORXDlgAttachSideBySide, {rows[i]});
+  SetVerticalAttachment(1, ORXDlgAttachLeft,
+                        {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
+  SetVerticalAttachment(2, ORXDlgAttachRight,
+                        {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
 
   if (!_pViewer || !_pViewer->GetViewer()) return;
   AddAnalyseNotificationCB(
@@ -92,22 +98,21 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
 }
 
 void ORXCamLensPropertyFrame::CopyCurrentViewer() {
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pCurrent = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pCurrent = ORXCamCurrent::WindowViewer();
   if (!pCurrent) return;
   ORX3DViewer& preview = *_pViewer->GetViewer();
   for (int mode : kViewModes)
     preview.SetViewMode(mode, pCurrent->ViewMode(mode));
   if (ORXVizViewer* pVizViewer = preview.GetVizViewer()) {
+    // A 3D viewer is a platform class that answers no interface of its own: only a cast tells one.
     if (auto* pCurrent3D = dynamic_cast<ORX3DViewer*>(pCurrent)) {
       ORXSp<ORXICamInfinitEnvironment> spClone =
           ORXSp<ORXICamInfinitEnvironment>::Attach(pCurrent3D->GetCloneOfInfiniteEnvironment());
       pVizViewer->SetInfiniteEnvironment(spClone.get());
     }
   } else {
-    preview.SetViewMode(8, 1);
-    preview.SetViewMode(2, 0);
+    for (auto [mode, state] : kNoEnvironmentModes)
+      preview.SetViewMode(mode, state);
   }
 }
 
@@ -225,16 +230,12 @@ void ORXCamLensPropertyFrame::OnViewerCreated() {
   if (ORX3DViewer* pViewer = _pViewer ? _pViewer->GetViewer() : nullptr)
     _viewerDestroyed.Subscribe(
         pViewer->GetCallbackManager(), ORXViewer::VIEWER_DESTROYED,
-        [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnViewerDestroyed(); },
-        pSubscriber);
+        [this](void*) { OnViewerDestroyed(); }, pSubscriber);
   ORXCallbackManager* pEvents = _pViewpoint->GetCallbackManager();
   _animationStarted.Subscribe(
-      pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STARTED,
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnAnimationStarted(); },
+      pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STARTED, [this](void*) { OnAnimationStarted(); },
       pSubscriber);
-  auto onChanged = [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
-    OnViewpointChanged();
-  };
+  auto onChanged = [this](void*) { OnViewpointChanged(); };
   _animationStopped.Subscribe(pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STOPED, onChanged,
                               pSubscriber);
   _viewpointModified.Subscribe(pEvents, ORXViewpoint::VIEWPOINT_MODIFIED, onChanged, pSubscriber);

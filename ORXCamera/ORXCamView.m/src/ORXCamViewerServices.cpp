@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* File = "ORXCamera/ORXCamView.m/src/ORXCamViewerServices";
+constexpr const char* SourceFile = "ORXCamera/ORXCamView.m/src/ORXCamViewerServices";
 
 // Below this aperture the camera has no depth-of-field blur: the viewer gets its infinite one.
 constexpr double MinimumAperture = 0.001;
@@ -34,14 +34,14 @@ ORXMathDirection Unit(const ORXMathDirectionf& direction) {
 
 ORXCamViewerServices::ORXCamViewerServices(ORXBaseUnknown* pObject) : ORXImplements(pObject) {
   _spCamera = ORXQuery<ORXICamFeatCamera>(static_cast<ORXComponent*>(this));
-  if (!_spCamera) ORXCamFatal("_spCamera", File);
+  if (!_spCamera) ORXCamFatal("_spCamera", SourceFile);
 }
 
 ORXCamViewerServices::~ORXCamViewerServices() = default;
 
 bool ORXCamViewerServices::CheckCamera() {
   if (_spCamera) return true;
-  ORXCamFatal("_spCamera", File);
+  ORXCamFatal("_spCamera", SourceFile);
   return false;
 }
 

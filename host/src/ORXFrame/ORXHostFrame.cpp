@@ -163,6 +163,7 @@ void ORXHostFrame::Reset() {
   if (ORXISO* pISO = _spEditor ? _spEditor->GetISO() : nullptr) pISO->Empty();
   ORXHostWindows::Get().Reset();
   ORXVisManager::Reset();
+  ORXViewer::SetVizViewersMade(true);
   _spEditor.reset();
   _spLayout.reset();
   ProcessDelayedDestructions();

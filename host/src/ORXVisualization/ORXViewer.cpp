@@ -188,6 +188,7 @@ void ORXSupport::SetClippingPlanes(int count, const float* pPoints, const float*
   _clippingPoints.assign(pPoints, pPoints + n);
   _clippingNormals.assign(pNormals, pNormals + n);
   _clippingMode = mode;
+  ++_clippingChanges;
 }
 
 void ORXVizViewer::SetInfiniteEnvironment(ORXICamInfinitEnvironment* pEnvironment) {
@@ -196,9 +197,15 @@ void ORXVizViewer::SetInfiniteEnvironment(ORXICamInfinitEnvironment* pEnvironmen
 
 // ORXViewer
 
+namespace {
+bool vizViewersMade = true;
+} // namespace
+
+void ORXViewer::SetVizViewersMade(bool made) { vizViewersMade = made; }
+
 ORXViewer::ORXViewer()
     : _spViewpoint3D(ORXMake<ORX3DViewpoint>()), _spViewpoint2D(ORXMake<ORX2DViewpoint>()),
-      _spManager(ORXMake<ORXCallbackManager>()) {
+      _spManager(ORXMake<ORXCallbackManager>()), _hasVizViewer(vizViewersMade) {
   _support.SetSize(_width, _height);
 }
 
