@@ -269,7 +269,7 @@ void BM_Container_ModelEventOnOneCamera(benchmark::State& state) {
 
 // What one camera shown for the first time holds: its visualization (made by the first query),
 // the module's symbol object and the reps and primitives of its symbol. Heap bytes are those still
-// held after the build (the pool's chunks and stacks left out); pool bytes those of the pool's
+// held after the build (the pool's chunks left out); pool bytes those of the pool's
 // blocks.
 void Footprint(benchmark::State& state, int selectState) {
   ORXHostScene scene;

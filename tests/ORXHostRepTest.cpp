@@ -53,6 +53,69 @@ TEST_F(ORXHostRepTest, ColourComponentsStayWithinZeroTo255) {
   pRep->Destroy();
 }
 
+// What a rep seldom has (a colour, hiding, a controller, an inheritance mode) is kept by the host
+// where it chooses, for each kind; it stays with that rep, and a rep made later in the same place
+// of the pool (the place given back last is taken first) starts without any of it.
+TEST_F(ORXHostRepTest, SeldomSetFieldsStayWithTheirRepAndGoWithIt) {
+  struct Kind {
+    const char* name;
+    ORXRep* (*make)();
+  };
+  const Kind kinds[] = {
+      {"line", []() -> ORXRep* { return ORX3DLineRep::CreateRep(); }},
+      {"point",
+       []() -> ORXRep* {
+         return ORX3DPointRep::CreateRep({1, 2, 3}, 5);
+       }},
+      {"group", []() -> ORXRep* { return ORX3DBagRep::CreateRep(); }},
+      {"fixed-size group", []() -> ORXRep* { return ORX3DFixedSizeNodeGroupRep::CreateRep(); }},
+      {"custom", []() -> ORXRep* { return ORX3DCustomRep::CreateRep(); }},
+  };
+  // Kept as given, never called.
+  ORXBaseUnknown* const pController = static_cast<ORXComponent*>(&Scene().Cameras());
+  const auto expectFresh = [](const ORXRep* pRep) {
+    EXPECT_FALSE(pRep->HasColor());
+    EXPECT_EQ(pRep->GetColor(), (std::array<int, 4>{255, 255, 255, 255}));
+    EXPECT_TRUE(pRep->IsShown());
+    EXPECT_EQ(pRep->GetControllerId(), nullptr);
+    EXPECT_EQ(pRep->GetInheritanceMode(), 0);
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    ORXRep* pOther = kind.make();
+    ORXRep* pRep = kind.make();
+    expectFresh(pRep);
+    pRep->SetColor(1, 2, 3, 4);
+    pRep->SetShow(false);
+    pRep->SetControllerId(pController);
+    pRep->SetInheritanceMode(4100);
+    EXPECT_EQ(pRep->GetColor(), (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_TRUE(pRep->HasColor());
+    EXPECT_FALSE(pRep->IsShown());
+    EXPECT_EQ(pRep->GetControllerId(), pController);
+    EXPECT_EQ(pRep->GetInheritanceMode(), 4100);
+    // Another rep of the kind has none of it.
+    expectFresh(pOther);
+    // Set back, each reads as never set (the colour stays set).
+    pRep->SetShow(true);
+    pRep->SetControllerId(nullptr);
+    pRep->SetInheritanceMode(0);
+    EXPECT_TRUE(pRep->IsShown());
+    EXPECT_EQ(pRep->GetControllerId(), nullptr);
+    EXPECT_EQ(pRep->GetInheritanceMode(), 0);
+    pRep->SetShow(false);
+    pRep->SetInheritanceMode(7);
+
+    const void* pPlace = pRep;
+    pRep->Destroy();
+    ORXRep* pAgain = kind.make();
+    EXPECT_EQ(static_cast<const void*>(pAgain), pPlace);
+    expectFresh(pAgain);
+    pAgain->Destroy();
+    pOther->Destroy();
+  }
+}
+
 // Past the first thousand blocks of a size too, as a scene of many symbols has: the blocks given
 // back are the ones handed out next, and the pool takes nothing more from the heap for them.
 TEST_F(ORXHostRepTest, BlocksGivenBackAreHandedOutAgain) {

@@ -91,6 +91,8 @@ std::string Short(double value) {
   return text;
 }
 
+// One format call: GCC 12 at -O3 takes a chain of + for an overflow (a false
+// -Wstringop-overflow, an error in the Release build).
 std::string Direction(const ORXMathDirection& d) {
   char text[96];
   std::snprintf(text, sizeof text, "(%.6g, %.6g, %.6g)", d.x, d.y, d.z);

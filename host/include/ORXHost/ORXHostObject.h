@@ -42,16 +42,6 @@ public:
   // Remembers what a kept extension answered, so that the same query again (a container lists
   // its members' visualizations at every build) does not search the dictionary's rows.
   void RememberKeptAnswer(const ORXIID& iid, void* pInterface);
-  // Fetches ahead the extension that answers iid, when it answered before.
-  void PrefetchKeptAnswer(const ORXIID& iid) const;
-  // Starts fetching the fields a query reads, for a query a little later.
-  void PrefetchQueryFields() const {
-    const char* pStart = reinterpret_cast<const char*>(this);
-    const char* pEnd = reinterpret_cast<const char*>(&_withheld + 1);
-    for (const char* p = pStart; p < pEnd; p += 64)
-      __builtin_prefetch(p);
-    __builtin_prefetch(pEnd - 1);
-  }
 
   // ORXIModelEvents: records the notification and passes it to the object's visualization.
   void Dispatch(ORXNotification* pNotification) override;
@@ -79,8 +69,6 @@ private:
     std::uint64_t iid = 0;
     void* pInterface = nullptr;
   };
-  // What a query reads comes first, in the object's first two cache lines with its table pointer:
-  // a scene's objects are queried one after the other, seldom from the cache.
   std::uint64_t _keptAnswersGeneration = 0;
   std::array<KeptAnswer, 2> _keptAnswers{};
   std::set<std::uint64_t> _withheld;

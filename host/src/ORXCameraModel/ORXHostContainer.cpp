@@ -19,14 +19,7 @@ std::vector<ORXSp<ORXBaseUnknown>> ORXHostContainer::ListMembers(const char* int
   std::vector<ORXSp<ORXBaseUnknown>> list;
   list.reserve(_members.size());
   const ORXIID iid = ORXIIDOf(interfaceName ? interfaceName : "");
-  // A few members ahead, the fields of the object that the query reads are fetched, and half as
-  // far ahead the extension that answered it before: in a long list the members are seldom in
-  // the cache, and the query waits for each one otherwise.
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < _members.size(); ++i) {
-    if (i + kAhead < _members.size()) _members[i + kAhead]->PrefetchQueryFields();
-    if (i + kAhead / 2 < _members.size()) _members[i + kAhead / 2]->PrefetchKeptAnswer(iid);
-    const ORXSp<ORXHostObject>& spMember = _members[i];
+  for (const ORXSp<ORXHostObject>& spMember : _members) {
     void* pv = nullptr;
     if (SUCCEEDED(spMember->QueryInterface(iid, &pv)) && pv)
       list.push_back(ORXSp<ORXBaseUnknown>::Attach(static_cast<ORXBaseUnknown*>(pv)));

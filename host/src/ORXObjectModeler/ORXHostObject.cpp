@@ -78,11 +78,6 @@ void ORXHostObject::RememberKeptAnswer(const ORXIID& iid, void* pInterface) {
   _keptAnswers[0] = {iid.value, pInterface};
 }
 
-void ORXHostObject::PrefetchKeptAnswer(const ORXIID& iid) const {
-  for (const KeptAnswer& answer : _keptAnswers)
-    if (answer.iid == iid.value && answer.pInterface) __builtin_prefetch(answer.pInterface);
-}
-
 ORXBaseUnknown* ORXHostObject::FindKeptInterface(const ORXIID& iid) const {
   for (const auto& [pMeta, sp] : _kept)
     if (void* p = sp->GetComponent()->FindOwnInterface(iid)) return static_cast<ORXBaseUnknown*>(p);

@@ -1,3 +1,4 @@
+#include "ORXHostReps.h"
 #include "ORXVisualization/ORX2DRep.h"
 
 ORX2DGP::ORX2DGP(const float* pCoordinates, int pointCount) {
@@ -12,7 +13,7 @@ ORX2DRectangleGP::ORX2DRectangleGP(float xMin, float yMin, float xMax, float yMa
 
 ORX2DCustomRep* ORX2DCustomRep::CreateRep(int count, ORX2DGP* const* ppPrimitives,
                                           const ORXGraphicAttributeSet* pAttributes) {
-  ORX2DCustomRep* pRep = new ORX2DCustomRep();
+  ORX2DCustomRep* pRep = new ORXHostRepOf<ORX2DCustomRep>();
   if (!ppPrimitives || count <= 0) return pRep;
   pRep->_primitives.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)

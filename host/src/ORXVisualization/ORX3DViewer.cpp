@@ -1,5 +1,6 @@
 #include "ORXVisualization/ORX3DViewer.h"
 #include "ORXHost/ORXHostEnvironment.h"
+#include "ORXHostReps.h"
 #include "ORXVisualization/ORX3DLightSourceRep.h"
 
 ORX3DViewer::~ORX3DViewer() = default;
@@ -20,9 +21,9 @@ ORXICamInfinitEnvironment* ORX3DViewer::GetCloneOfInfiniteEnvironment() {
 
 ORX3DLightSourceRep* ORX3DLightSourceRep::CreateRep(const ORXMathDirectionf& direction,
                                                     const std::array<float, 3>& colour) {
-  return new ORX3DLightSourceRep(direction, colour);
+  return new ORXHostRepOf<ORX3DLightSourceRep>(direction, colour);
 }
 
 ORX3DLightSourceRep* ORX3DLightSourceRep::CreateRep(const ORX3DLightSourceRep& model) {
-  return new ORX3DLightSourceRep(model._direction, model._colour);
+  return new ORXHostRepOf<ORX3DLightSourceRep>(model._direction, model._colour);
 }
