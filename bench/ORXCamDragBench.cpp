@@ -4,11 +4,11 @@
 // drag plane, the accumulated step applied to the start, the camera's new target and the two
 // handle axes, with no interface, notification, rep or undo request.
 #include "ORXCameraModel/ORXIMovable.h"
-#include "ORXHost/ORXHostCompass.h"
-#include "ORXHost/ORXHostManipulation.h"
-#include "ORXHost/ORXHostRecorder.h"
-#include "ORXHost/ORXHostScene.h"
-#include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
+#include "ORXHost/ORXManipulation/ORXHostCompass.h"
+#include "ORXHost/ORXManipulation/ORXHostManipulation.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 #include <benchmark/benchmark.h>
 

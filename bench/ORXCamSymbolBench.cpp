@@ -8,10 +8,10 @@
 #include "ORXBenchHeap.h"
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXEvents/ORXIModelEvents.h"
-#include "ORXHost/ORXDictionary.h"
-#include "ORXHost/ORXHostRecorder.h"
-#include "ORXHost/ORXHostRepPool.h"
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
+#include "ORXHost/ORXVisualization/ORXHostRepPool.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
 #include <benchmark/benchmark.h>

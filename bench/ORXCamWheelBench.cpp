@@ -4,7 +4,7 @@
 // primitives (each line its object and its points), which must not depend on the value.
 #include "ORXBenchHeap.h"
 #include "ORXCamWheel.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 #include "ORXCamManipulationTest.h"
 
 #include "ORXCameraModel/ORXICamEvents.h"
-#include "ORXHost/ORXHostApplication.h"
-#include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXFrame/ORXHostApplication.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "ORXCamSliderSpinner.h"
 #include "ORXCamWheel.h"
-#include "ORXHost/ORXHostApplication.h"
-#include "ORXHost/ORXHostDialog.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
+#include "ORXHost/ORXFrame/ORXHostApplication.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 
 #include <string>
 #include <vector>

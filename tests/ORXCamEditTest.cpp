@@ -4,7 +4,7 @@
 #include "ORXCamLookThroughTest.h"
 
 #include "ORXFrame/ORXIEdit.h"
-#include "ORXHost/ORXHostAmbienceEnvironment.h"
+#include "ORXHost/ORXCameraModel/ORXHostAmbienceEnvironment.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // selected path is hidden or shown, never the one the viewer looks through.
 #include "ORXHostTest.h"
 
-#include "ORXHost/ORXHostSceneDescription.h"
-#include "ORXHost/ORXHostVisProperties.h"
+#include "ORXHost/ORXFrame/ORXHostSceneDescription.h"
+#include "ORXHost/ORXVisualization/ORXHostVisProperties.h"
 #include "ORXVisualization/ORXISelectShow.h"
 #include "ORXVisualization/ORXIVisProperties.h"
 

@@ -5,12 +5,12 @@
 #include "ORX3DCamPointHandle.h"
 
 #include "ORXCameraModel/ORXICamEvents.h"
-#include "ORXHost/ORXHostApplication.h"
-#include "ORXHost/ORXHostCommands.h"
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostManipulation.h"
-#include "ORXHost/ORXHostSession.h"
-#include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXFrame/ORXHostApplication.h"
+#include "ORXHost/ORXFrame/ORXHostCommands.h"
+#include "ORXHost/ORXManipulation/ORXHostManipulation.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 #include <cstring>
 

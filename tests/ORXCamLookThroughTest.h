@@ -5,7 +5,7 @@
 #include "ORXHostTest.h"
 
 #include "ORXCameraModel/ORXICamViewerServices.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 
 #include <string_view>
 

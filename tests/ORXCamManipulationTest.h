@@ -6,7 +6,7 @@
 
 #include "ORXHostTest.h"
 
-#include "ORXHost/ORXHostCompass.h"
+#include "ORXHost/ORXManipulation/ORXHostCompass.h"
 #include "ORXManipulation/ORX3DVisuHandle.h"
 
 inline ORXCameraState LookingAlongY(int mode = 0) {

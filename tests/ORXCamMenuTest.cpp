@@ -5,7 +5,7 @@
 
 #include "ORXFrame/ORXCommandHeader.h"
 #include "ORXFrame/ORXIContextualMenu.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 
 #include <algorithm>
 #include <functional>

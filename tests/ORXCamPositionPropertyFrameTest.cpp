@@ -6,8 +6,8 @@
 #include "ORXCamPositionPropertyFrame.h"
 #include "ORXFrame/ORXEditorPage.h"
 #include "ORXFrame/ORXFrame.h"
-#include "ORXHost/ORXHostCamera.h"
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXCameraModel/ORXHostCamera.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
 #include "ORXServices/ORXParmDictionary.h"
 #include "ORXServices/ORXSettingRepository.h"
 

@@ -8,11 +8,11 @@
 #include "ORXCamLensConversion.h"
 #include "ORXCamLensPropertyFrame.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
-#include "ORXHost/ORXHostCamera.h"
-#include "ORXHost/ORXHostDialog.h"
-#include "ORXHost/ORXHostPropertyDialog.h"
-#include "ORXHost/ORXHostSession.h"
-#include "ORXHost/ORXHostWindows.h"
+#include "ORXHost/ORXCameraModel/ORXHostCamera.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
+#include "ORXHost/ORXFrame/ORXHostPropertyDialog.h"
+#include "ORXHost/ORXFrame/ORXHostWindows.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 
 #include <algorithm>
 #include <cmath>

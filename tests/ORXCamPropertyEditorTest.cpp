@@ -5,11 +5,11 @@
 
 #include "ORXCameraModel/ORXICamPropertyEditorFactory.h"
 #include "ORXDialog/ORXDlgSpinner.h"
-#include "ORXHost/ORXHostCamera.h"
-#include "ORXHost/ORXHostDialog.h"
-#include "ORXHost/ORXHostPropertyDialog.h"
-#include "ORXHost/ORXHostServices.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXCameraModel/ORXHostCamera.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
+#include "ORXHost/ORXFrame/ORXHostPropertyDialog.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 
 #include <algorithm>
 #include <functional>

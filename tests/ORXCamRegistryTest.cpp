@@ -1,7 +1,7 @@
 // The module's registrations, as its record publishes them and the host's dictionary holds them.
 #include "ORXHostTest.h"
 
-#include "ORXHost/ORXHostSpecTree.h"
+#include "ORXHost/ORXNavigation/ORXHostSpecTree.h"
 #include "ORXNavigation/ORXINavigElement.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "ORXHostTest.h"
 
 #include "ORXFrame/ORXIRootProperties.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 #include "ORXServices/ORXString.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXCameraModel/ORXICameraIconUpdateNotification.h"
-#include "ORXHost/ORXHostSceneDescription.h"
-#include "ORXHost/ORXHostSession.h"
-#include "ORXHost/ORXHostSpecTree.h"
+#include "ORXHost/ORXFrame/ORXHostSceneDescription.h"
+#include "ORXHost/ORXNavigation/ORXHostSpecTree.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 #include "ORXNavigation/ORXINavigateObject.h"
 #include "ORXVisualization/ORXIUSMWrapper.h"
 

@@ -4,7 +4,7 @@
 #include "ORXCamLookThroughTest.h"
 
 #include "ORXCameraModel/ORXICamViewpointServices.h"
-#include "ORXHost/ORXDictionary.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
 
 #include <limits>
 

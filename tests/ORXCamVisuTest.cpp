@@ -3,8 +3,8 @@
 // the cameras container's (its cameras' reps gathered, show and hide passed on).
 #include "ORXCamSymbolTest.h"
 
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostVisProperties.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXVisualization/ORXHostVisProperties.h"
 #include "ORXVisualization/ORXIVisProperties.h"
 
 #include <functional>

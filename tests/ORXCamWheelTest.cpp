@@ -2,8 +2,8 @@
 // drag and a run change its value, and what it tells its parent.
 #include "ORXCamControlTest.h"
 
-#include "ORXHost/ORXHostCommands.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXFrame/ORXHostCommands.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 #include "ORXManipulation/ORX2DIndicator.h"
 #include "ORXServices/ORXSysColor.h"
 

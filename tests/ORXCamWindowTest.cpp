@@ -7,7 +7,7 @@
 #include "ORXCameraModel/ORXICamWindow.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXFrmCameraEvents.h"
-#include "ORXHost/ORXHostWindows.h"
+#include "ORXHost/ORXFrame/ORXHostWindows.h"
 #include "ORXVisualization/ORX3DLightSourceRep.h"
 #include "ORXVisualization/ORXVisManager.h"
 

@@ -1,5 +1,5 @@
 #include "ORXGoldenPicture.h"
-#include "ORXHost/ORXHostDialog.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>

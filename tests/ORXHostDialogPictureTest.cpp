@@ -4,7 +4,7 @@
 #include "ORXGoldenPicture.h"
 
 #include "ORXDialog/ORXNavigation3DViewer.h"
-#include "ORXHost/ORXHostDialog.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
 
 #include <array>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "ORXHostTest.h"
 
 #include "ORXCameraModel/ORXIMovable.h"
-#include "ORXHost/ORXHostFaults.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
 #include "ORXManipulation/ORXManipulator.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include "ORXHostTest.h"
 
 #include "ORXFrame/ORXFrame.h"
-#include "ORXHost/ORXHostCommands.h"
-#include "ORXHost/ORXHostCompass.h"
-#include "ORXHost/ORXHostManipulation.h"
-#include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXFrame/ORXHostCommands.h"
+#include "ORXHost/ORXManipulation/ORXHostCompass.h"
+#include "ORXHost/ORXManipulation/ORXHostManipulation.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The host's reps as they live in its rep pool: lists past their first block, primitives with more
 // points than they hold in place, and the pool and the live count back where they were once the
 // reps are destroyed. And the leak check itself: a rep left alive fails it.
-#include "ORXHost/ORXHostRepPool.h"
+#include "ORXHost/ORXVisualization/ORXHostRepPool.h"
 #include "ORXHostTest.h"
 
 #include <gtest/gtest-spi.h>

@@ -5,9 +5,9 @@
 // A test fails when it leaves live components or reps behind.
 #pragma once
 
-#include "ORXHost/ORXDictionary.h"
-#include "ORXHost/ORXHostRecorder.h"
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 
 #include <gtest/gtest.h>
 

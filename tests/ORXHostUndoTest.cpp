@@ -2,7 +2,7 @@
 #include "ORXHostTest.h"
 
 #include "ORXCameraModel/ORXICamEvents.h"
-#include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXCameraModel/ORXICamera.h"
-#include "ORXHost/ORXHostFaults.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 #include "ORXVisualization/ORXViewer.h"
 

@@ -1,7 +1,7 @@
 // Loads the installed camera module into the installed reference host, shows one camera and says
 // what its symbol is made of.
-#include "ORXHost/ORXDictionary.h"
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
 #include <cstdio>

@@ -9,8 +9,8 @@
 // left alive.
 #include "ORXCamTool.h"
 
-#include "ORXHost/ORXDictionary.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
 #include "ORXVisualization/ORXRep.h"
 
 #include <cairo.h>

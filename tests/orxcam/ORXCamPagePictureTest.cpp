@@ -10,7 +10,7 @@
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXEditorPage.h"
 #include "ORXFrame/ORXFrame.h"
-#include "ORXHost/ORXHostDialog.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
 
 #include <functional>
 

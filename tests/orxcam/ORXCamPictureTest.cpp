@@ -4,8 +4,8 @@
 #include "ORXCamToolTest.h"
 #include "ORXGoldenPicture.h"
 
-#include "ORXHost/ORXHostManipulation.h"
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
+#include "ORXHost/ORXManipulation/ORXHostManipulation.h"
 
 #include <cairo.h>
 

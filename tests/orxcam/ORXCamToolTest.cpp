@@ -1,6 +1,6 @@
 #include "ORXCamToolTest.h"
 
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 #include "ORXVisualization/ORXRep.h"
 
 #include <unistd.h>

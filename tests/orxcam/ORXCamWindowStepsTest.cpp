@@ -5,7 +5,7 @@
 #include "ORXCamToolTest.h"
 #include "ORXGoldenPicture.h"
 
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
 
 #include <cairo.h>
 

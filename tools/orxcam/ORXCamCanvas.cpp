@@ -1,7 +1,7 @@
 #include "ORXCamCanvas.h"
 #include "ORXCamFile.h"
 #include "ORXCamJson.h"
-#include "ORXHost/ORXHostDialog.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
 
 #include <cairo.h>
 

@@ -2,7 +2,7 @@
 // draws and the glTF export writes.
 #pragma once
 
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
 #include "ORXVisualization/ORXRep.h"
 #include "ORXVisualization/ORXViewpoint.h"
 

@@ -1,7 +1,7 @@
 // The picture's line geometry as a glTF 2.0 file that other 3D tools open.
 #pragma once
 
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
 
 #include <optional>
 #include <string>

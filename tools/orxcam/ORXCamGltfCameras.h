@@ -2,7 +2,7 @@
 // onto each other, the lens a camera's extras keep, and the export of the scene's cameras.
 #pragma once
 
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
 
 #include <cmath>
 #include <vector>

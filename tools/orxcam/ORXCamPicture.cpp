@@ -6,8 +6,8 @@
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXFrame.h"
-#include "ORXHost/ORXHostDialog.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 #include "ORXVisualization/ORXVisManager.h"
 
 #include <cairo.h>

@@ -7,7 +7,7 @@
 // otherwise.
 #pragma once
 
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
 
 #include <optional>
 #include <string>

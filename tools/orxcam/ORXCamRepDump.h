@@ -2,7 +2,7 @@
 // of what the module produced.
 #pragma once
 
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
 
 #include <nlohmann/json.hpp>
 

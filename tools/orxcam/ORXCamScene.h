@@ -2,7 +2,7 @@
 // it becomes a document of the reference host.
 #pragma once
 
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXEvents/ORXNotification.h"
-#include "ORXHost/ORXHostWindows.h"
+#include "ORXHost/ORXFrame/ORXHostWindows.h"
 
 #include <algorithm>
 #include <cctype>

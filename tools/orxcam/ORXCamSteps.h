@@ -20,9 +20,9 @@
 
 #include "ORXCamJson.h"
 #include "ORXFrame/ORXFrmAuxWindow.h"
-#include "ORXHost/ORXHostCompass.h"
-#include "ORXHost/ORXHostPropertyDialog.h"
-#include "ORXHost/ORXHostScene.h"
+#include "ORXHost/ORXFrame/ORXHostPropertyDialog.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
+#include "ORXHost/ORXManipulation/ORXHostCompass.h"
 #include "ORXManipulation/ORX3DVisuHandle.h"
 
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "ORXCamSteps.h"
 
 #include "ORXCamSliderSpinner.h"
-#include "ORXHost/ORXHostDialog.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 
 namespace orxcam {
 

@@ -5,8 +5,8 @@
 #include "ORXCamSteps.h"
 
 #include "ORXCameraModel/ORXICamViewerServices.h"
-#include "ORXHost/ORXHostManipulation.h"
-#include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXManipulation/ORXHostManipulation.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 #include <algorithm>
 #include <cmath>

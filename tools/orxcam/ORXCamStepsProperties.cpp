@@ -5,8 +5,8 @@
 #include "ORXCamSteps.h"
 
 #include "ORXDialog/ORXNavigation3DViewer.h"
-#include "ORXHost/ORXHostDialog.h"
-#include "ORXHost/ORXHostWindows.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
+#include "ORXHost/ORXFrame/ORXHostWindows.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,11 +6,11 @@
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXFrame/ORXCommandHeader.h"
 #include "ORXFrame/ORXIContextualMenu.h"
-#include "ORXHost/ORXDictionary.h"
-#include "ORXHost/ORXHostRecorder.h"
-#include "ORXHost/ORXHostSession.h"
-#include "ORXHost/ORXHostSpecTree.h"
-#include "ORXHost/ORXHostVisProperties.h"
+#include "ORXHost/ORXNavigation/ORXHostSpecTree.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
+#include "ORXHost/ORXVisualization/ORXHostVisProperties.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "ORXCamSteps.h"
 
 #include "ORXCameraModel/ORXICamWindow.h"
-#include "ORXHost/ORXHostWindows.h"
+#include "ORXHost/ORXFrame/ORXHostWindows.h"
 
 #include <algorithm>
 #include <functional>

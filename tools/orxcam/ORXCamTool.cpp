@@ -9,8 +9,8 @@
 #include "ORXCamScene.h"
 #include "ORXCamSteps.h"
 
-#include "ORXHost/ORXDictionary.h"
-#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,8 +1,8 @@
-#include "ORXHost/ORXHostCamera.h"
+#include "ORXHost/ORXCameraModel/ORXHostCamera.h"
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXFrame/ORXFrame.h"
 #include "ORXFrame/ORXFrmCameraEvents.h"
-#include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 namespace {
 void SendOnLayout(const char* event, ORXHostCamera* pCamera) {

@@ -1,4 +1,4 @@
-#include "ORXHost/ORXHostCameraContainer.h"
+#include "ORXHost/ORXCameraModel/ORXHostCameraContainer.h"
 
 #include <algorithm>
 #include <limits>

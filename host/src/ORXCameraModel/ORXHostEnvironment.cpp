@@ -1,5 +1,5 @@
-#include "ORXHost/ORXHostEnvironment.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXCameraModel/ORXHostEnvironment.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 
 ORXSp<ORXHostEnvironment> ORXHostEnvironment::Clone() const {
   ORXSp<ORXHostEnvironment> spClone = ORXMake<ORXHostEnvironment>();

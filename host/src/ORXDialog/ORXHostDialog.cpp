@@ -1,6 +1,6 @@
-#include "ORXHost/ORXHostDialog.h"
-#include "ORXHost/ORXHostApplication.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
+#include "ORXHost/ORXFrame/ORXHostApplication.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 #include "ORXHostDialogKinds.h"
 #include "ORXManipulation/ORX2DIndicator.h"
 

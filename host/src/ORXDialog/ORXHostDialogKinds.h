@@ -3,7 +3,7 @@
 // drawn as a frame (its children only).
 #pragma once
 
-#include "ORXHost/ORXHostDialog.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
 
 struct _cairo;
 

@@ -1,4 +1,4 @@
-#include "ORXHost/ORXHostDialog.h"
+#include "ORXHost/ORXDialog/ORXHostDialog.h"
 #include "ORXHostDialogKinds.h"
 
 #include <cairo.h>

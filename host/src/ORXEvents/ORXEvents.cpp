@@ -1,8 +1,8 @@
 #include "ORXEvents/ORXCallbackManager.h"
-#include "ORXHost/ORXHostCallEach.h"
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostObject.h"
-#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXEvents/ORXHostCallEach.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 #include "ORXVisualization/ORXViewer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "ORXHost/ORXHostApplication.h"
-#include "ORXHost/ORXHostCallEach.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXEvents/ORXHostCallEach.h"
+#include "ORXHost/ORXFrame/ORXHostApplication.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 
 #include <algorithm>
 

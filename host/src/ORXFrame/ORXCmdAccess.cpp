@@ -1,6 +1,6 @@
 #include "ORXFrame/ORXCmdAccess.h"
 #include "ORXFrame/ORXExtIContextualMenu.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "ORXFrame/ORXCommand.h"
-#include "ORXHost/ORXHostCallEach.h"
-#include "ORXHost/ORXHostCommands.h"
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostFrame.h"
-#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXEvents/ORXHostCallEach.h"
+#include "ORXHost/ORXFrame/ORXHostCommands.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 
 #include <algorithm>
 #include <utility>

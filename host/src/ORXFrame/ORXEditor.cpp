@@ -2,8 +2,8 @@
 #include "ORXFrame/ORXApplicationFrame.h"
 #include "ORXFrame/ORXCamViewsCmd.h"
 #include "ORXFrame/ORXCommandSelector.h"
-#include "ORXHost/ORXHostServices.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 
 void ORXEditor::BuildEditor(ORXDialog*) {}
 void ORXEditor::OnEditorNotification() {}

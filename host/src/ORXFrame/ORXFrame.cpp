@@ -1,6 +1,6 @@
 #include "ORXFrame/ORXFrame.h"
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
 
 #include <algorithm>
 

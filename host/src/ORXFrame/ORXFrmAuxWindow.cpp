@@ -1,5 +1,5 @@
 #include "ORXFrame/ORXFrmAuxWindow.h"
-#include "ORXHost/ORXHostWindows.h"
+#include "ORXHost/ORXFrame/ORXHostWindows.h"
 
 ORXFrmAuxWindow::ORXFrmAuxWindow(ORXFrmWindow* pMainWindow, const ORXUnicodeString& name)
     : ORXImplements(""), _name(name), _spMainWindow(pMainWindow) {

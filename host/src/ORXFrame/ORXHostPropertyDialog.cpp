@@ -1,9 +1,9 @@
-#include "ORXHost/ORXHostPropertyDialog.h"
+#include "ORXHost/ORXFrame/ORXHostPropertyDialog.h"
 
 #include "ORXDialog/ORXNavigation3DViewer.h"
-#include "ORXHost/ORXHostFrame.h"
-#include "ORXHost/ORXHostServices.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 #include "ORXServices/ORXMsgCatalog.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "ORXHost/ORXHostScene.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXFrame/ORXHostScene.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 
 ORXHostScene::ORXHostScene()
     : _spProduct(ORXMake<ORXHostProduct>("Product")),

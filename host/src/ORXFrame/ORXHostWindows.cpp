@@ -1,5 +1,5 @@
-#include "ORXHost/ORXHostWindows.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXFrame/ORXHostWindows.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "ORXHost/ORXHostCompass.h"
+#include "ORXHost/ORXManipulation/ORXHostCompass.h"
 #include "ORXFrame/ORXISearchObject.h"
-#include "ORXHost/ORXHostFrame.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 #include "ORXUndo/ORXUndo.h"
 
 ORXHostCompass::~ORXHostCompass() { End(); }

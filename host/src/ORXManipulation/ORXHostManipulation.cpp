@@ -1,5 +1,5 @@
-#include "ORXHost/ORXHostManipulation.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXManipulation/ORXHostManipulation.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 
 #include <cmath>
 

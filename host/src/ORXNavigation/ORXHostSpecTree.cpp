@@ -1,5 +1,5 @@
-#include "ORXHost/ORXHostSpecTree.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXNavigation/ORXHostSpecTree.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 #include "ORXNavigation/ORXINavigateObject.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #include "ORXNavigation/ORXNodeExtension.h"
-#include "ORXHost/ORXHostSpecTree.h"
+#include "ORXHost/ORXNavigation/ORXHostSpecTree.h"
 
 ORXNavigInstance* ORXNodeExtension::GetNavigInstance() {
   ORXBaseUnknown* pNode = GetBoundObject();

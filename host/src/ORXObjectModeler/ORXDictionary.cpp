@@ -1,5 +1,5 @@
-#include "ORXHost/ORXDictionary.h"
-#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
 
 #include <dlfcn.h>
 #include <elf.h>

@@ -1,7 +1,7 @@
-#include "ORXHost/ORXHostObject.h"
-#include "ORXHost/ORXDictionary.h"
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
 namespace {

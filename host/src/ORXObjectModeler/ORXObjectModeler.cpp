@@ -1,6 +1,6 @@
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostFrame.h"
-#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 #include "ORXObjectModeler/ORXComponent.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "ORXHost/ORXHostServices.h"
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 #include "ORXObjectModeler/ORXHostAbort.h"
 
 #include <cstdio>

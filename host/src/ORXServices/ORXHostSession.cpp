@@ -1,6 +1,6 @@
-#include "ORXHost/ORXHostSession.h"
-#include "ORXHost/ORXHostSceneDescription.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
+#include "ORXHost/ORXFrame/ORXHostSceneDescription.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 #include "ORXVisualization/ORXCamServices.h"
 
 ORXHostSession& ORXHostSession::Get() {

@@ -1,6 +1,6 @@
 #include "ORXServices/ORXMsgCatalog.h"
-#include "ORXHost/ORXHostServices.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 
 ORXUnicodeString ORXMsgCatalog::BuildMessage(const char* catalog, const char* key) {
   return BuildMessage(catalog, key, key);

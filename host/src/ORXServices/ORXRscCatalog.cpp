@@ -1,6 +1,6 @@
 #include "ORXServices/ORXRscCatalog.h"
-#include "ORXHost/ORXHostServices.h"
-#include "ORXHost/ORXHostSession.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostSession.h"
 
 ORXString ORXRscCatalog::BuildResource(const char* catalog, const char* key) {
   return BuildResource(catalog, key, "");

@@ -1,8 +1,8 @@
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXFrame/ORXFrame.h"
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostFrame.h"
-#include "ORXHost/ORXHostUndo.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "ORXVisualization/ORX3DViewer.h"
-#include "ORXHost/ORXHostEnvironment.h"
+#include "ORXHost/ORXCameraModel/ORXHostEnvironment.h"
 #include "ORXHostReps.h"
 #include "ORXVisualization/ORX3DLightSourceRep.h"
 

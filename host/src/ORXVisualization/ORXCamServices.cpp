@@ -1,8 +1,8 @@
 // The host's camera/viewpoint conversions and the camera views panel's apply.
 #include "ORXVisualization/ORXCamServices.h"
 #include "ORXFrame/ORXCamViewsToolsPanels.h"
-#include "ORXHost/ORXHostCamera.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXCameraModel/ORXHostCamera.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 
 namespace {
 

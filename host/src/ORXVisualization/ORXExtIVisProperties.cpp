@@ -1,5 +1,5 @@
 #include "ORXVisualization/ORXExtIVisProperties.h"
-#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
 namespace {

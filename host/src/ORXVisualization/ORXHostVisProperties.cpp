@@ -1,6 +1,6 @@
-#include "ORXHost/ORXHostVisProperties.h"
+#include "ORXHost/ORXVisualization/ORXHostVisProperties.h"
 #include "ORXEvents/ORXIModelEvents.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 #include "ORXVisualization/ORXISelectShow.h"
 #include "ORXVisualization/ORXIVisProperties.h"
 

@@ -1,6 +1,6 @@
 #include "ORXVisualization/ORXRbaCameraServices.h"
 #include "ORXFrame/ORXApplicationUtils.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 
 void ORXRbaCameraServices::Convert2DFocusPointRatioToScreenCoordinates(double ratioX, double ratioY,
                                                                        double width, double height,

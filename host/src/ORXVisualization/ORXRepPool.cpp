@@ -1,6 +1,6 @@
 #include "ORXRepPool.h"
 
-#include "ORXHost/ORXHostRepPool.h"
+#include "ORXHost/ORXVisualization/ORXHostRepPool.h"
 
 #include <new>
 

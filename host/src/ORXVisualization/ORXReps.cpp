@@ -1,7 +1,7 @@
 // The host's 3D reps and graphic primitives, kept in the rep pool.
 #include "ORXHostReps.h"
 
-#include "ORXHost/ORXHostFaults.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
 
 #include <cstring>
 #include <type_traits>

@@ -1,6 +1,6 @@
 #include "ORXVisualization/ORXUSMVisPropServices.h"
-#include "ORXHost/ORXHostSceneDescription.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXFrame/ORXHostSceneDescription.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 
 namespace {
 // The object as the recorder names it: its class.

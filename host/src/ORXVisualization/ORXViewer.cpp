@@ -1,9 +1,9 @@
 #include "ORXVisualization/ORXViewer.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXFrame.h"
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostFrame.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
 #include "ORXVisualization/ORX3DLightSourceRep.h"
 #include "ORXVisualization/ORXRbaUIServices.h"
 

@@ -1,5 +1,5 @@
 #include "ORXVisualization/ORXVisManager.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 
 #include <algorithm>
 

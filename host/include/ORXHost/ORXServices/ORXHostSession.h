@@ -9,7 +9,7 @@
 #include "ORXFrame/ORXCommand.h"
 #include "ORXFrame/ORXCommandHeader.h"
 #include "ORXFrame/ORXFrmContext.h"
-#include "ORXHost/ORXHostPLM.h"
+#include "ORXHost/ORXProduct/ORXHostPLM.h"
 
 #include <map>
 #include <memory>

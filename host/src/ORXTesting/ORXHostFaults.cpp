@@ -1,6 +1,6 @@
-#include "ORXHost/ORXHostFaults.h"
-#include "ORXHost/ORXHostObject.h"
-#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 #include "ORXObjectModeler/ORXHostAbort.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "ORXFrame/ORXCommandSelector.h"
 #include "ORXFrame/ORXEditor.h"
 #include "ORXFrame/ORXEditorPage.h"
-#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ORXHost/ORXHostRecorder.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
 #include "ORXServices/ORXFatalError.h"
 #include "ORXServices/ORXTrace.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ORXCameraModel/ORXIContainer.h"
-#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
 #include "ORXMath/ORXMath.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 // ORXINavigModify for UpdateElem. The tree deletes its nodes when it ends.
 #pragma once
 
-#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
 #include "ORXNavigation/ORXINavigElement.h"
 
 #include <functional>

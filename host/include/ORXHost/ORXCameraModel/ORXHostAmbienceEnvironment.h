@@ -2,7 +2,7 @@
 // cameras below it, and a camera selected there is edited inside the ambience.
 #pragma once
 
-#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
 
 class ORX_HOST_API ORXHostAmbienceEnvironment
     : public ORXImplements<ORXHostAmbienceEnvironment, ORXHostObject> {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
-#include "ORXHost/ORXHostServices.h"
+#include "ORXHost/ORXServices/ORXHostServices.h"
 #include "ORXObjectModeler/ORXComponent.h"
 
 // What an environment holds, copied as a whole when it is cloned.

@@ -6,7 +6,7 @@
 // callback manager. ORXHostFrame::Reset empties everything.
 #pragma once
 
-#include "ORXHost/ORXHostCamera.h"
+#include "ORXHost/ORXCameraModel/ORXHostCamera.h"
 #include "ORXUndo/ORXUndo.h"
 
 #include <list>

@@ -5,7 +5,7 @@
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXCommand.h"
 #include "ORXFrame/ORXFrame.h"
-#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
 #include "ORXVisualization/ORXI3DGeoVisu.h"
 
 #include <functional>

@@ -5,10 +5,10 @@
 // nothing stays alive.
 #pragma once
 
-#include "ORXHost/ORXHostCamera.h"
-#include "ORXHost/ORXHostCameraContainer.h"
-#include "ORXHost/ORXHostEnvironment.h"
-#include "ORXHost/ORXHostFrame.h"
+#include "ORXHost/ORXCameraModel/ORXHostCamera.h"
+#include "ORXHost/ORXCameraModel/ORXHostCameraContainer.h"
+#include "ORXHost/ORXCameraModel/ORXHostEnvironment.h"
+#include "ORXHost/ORXFrame/ORXHostFrame.h"
 #include "ORXVisualization/ORX3DViewer.h"
 
 class ORX_HOST_API ORXHostScene {

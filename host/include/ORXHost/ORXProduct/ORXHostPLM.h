@@ -3,7 +3,7 @@
 // type. Each link can be cut to stand for a product without it.
 #pragma once
 
-#include "ORXHost/ORXHostCameraContainer.h"
+#include "ORXHost/ORXCameraModel/ORXHostCameraContainer.h"
 #include "ORXProduct/ORXIPrdObject.h"
 
 #include <map>

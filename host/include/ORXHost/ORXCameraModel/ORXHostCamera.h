@@ -11,8 +11,8 @@
 #include "ORXCameraModel/ORXICamServices.h"
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXCameraModel/ORXIMovable.h"
-#include "ORXHost/ORXHostCameraSettings.h"
-#include "ORXHost/ORXHostObject.h"
+#include "ORXHost/ORXCameraModel/ORXHostCameraSettings.h"
+#include "ORXHost/ORXObjectModeler/ORXHostObject.h"
 #include "ORXVisualization/ORXIRedrawEvent.h"
 
 #include <optional>
