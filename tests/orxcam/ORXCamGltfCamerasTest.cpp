@@ -1,6 +1,7 @@
 // Cameras in and out of glTF: the import of tests/fixtures/orxcam-two-cameras.gltf (and its .glb
 // form: the same JSON, its buffer in the BIN chunk) against figures worked out by hand, the lens
 // in the extras, the export's cameras and the round trip, and bad files.
+#include "ORXCamGltfCameras.h"
 #include "ORXCamGltfImport.h"
 #include "ORXCamToolTest.h"
 
@@ -197,6 +198,12 @@ TEST_F(OrxcamTest, ExportThenImportGivesBackEveryCamera) {
   std::vector<orxcam::CameraDesc> expected = AsPlaced(scene.cameras);
   for (const orxcam::CameraDesc& c : orxcam::ReadGltfCameras(args.importGltf[0], scene))
     expected.push_back(c);
+  // A camera that clips automatically comes back with the planes the export framed the scene
+  // with; the imported ones keep the file's.
+  for (orxcam::CameraDesc& c : expected)
+    if (c.autoClipping)
+      std::tie(c.nearPlane, c.farPlane) = orxcam::gltf::AutomaticClipping(
+          c.origin, (c.target - c.origin).Normalized(), c.target, scene.boxes.front());
   const std::vector<orxcam::CameraDesc> got =
       orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{});
   ASSERT_EQ(got.size(), expected.size());
@@ -242,8 +249,15 @@ TEST_F(OrxcamTest, ExportWritesCamerasOtherToolsLookThrough) {
   EXPECT_EQ(wide.type, "perspective");
   EXPECT_NEAR(wide.perspective.yfov, 2 * Deg(35), 1e-12);
   EXPECT_NEAR(wide.perspective.aspectRatio, aspect, 1e-12);
-  EXPECT_DOUBLE_EQ(wide.perspective.znear, 0.001); // the host's 1 mm and 100 m
-  EXPECT_DOUBLE_EQ(wide.perspective.zfar, 100);
+  // Clipping automatically: the box's corners nearest and farthest along the sight,
+  // (-2000, -2000, 1000) to (0, 0, 300), are (-300, -300, 600) and (300, 300, 0), a thousandth
+  // nearer and farther.
+  const double sightLength = std::sqrt(2000.0 * 2000 + 2000.0 * 2000 + 700.0 * 700);
+  EXPECT_NEAR(wide.perspective.znear, (1700.0 * 2000 * 2 + 400 * 700) / sightLength * 0.999 / 1000,
+              1e-12);
+  EXPECT_NEAR(wide.perspective.zfar, (2300.0 * 2000 * 2 + 1000 * 700) / sightLength * 1.001 / 1000,
+              1e-12);
+  EXPECT_EQ(wide.extras.Get("autoClipping").Get<bool>(), true);
   // The lens on the module's 24 mm film: 12 mm / tan(half angle).
   EXPECT_NEAR(wide.extras.Get("focalLength").GetNumberAsDouble(), 12 / std::tan(Deg(35)), 1e-9);
   EXPECT_EQ(wide.extras.Get("filmHeight").GetNumberAsDouble(), 24);

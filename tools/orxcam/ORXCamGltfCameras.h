@@ -5,10 +5,13 @@
 #include "ORXHost/ORXHostScene.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
-namespace tinygltf {
-class Model;
+namespace orxcam {
+class JsonWriter;
 }
 
 namespace orxcam::gltf {
@@ -54,11 +57,38 @@ inline constexpr const char* kAutoClipping = "autoClipping";
 std::vector<double> Quaternion(const ORXMathTransformation& rotation);
 ORXMathTransformation RotationOf(const std::vector<double>& quaternion);
 
-// One node per camera of the scene, named after it, each holding a glTF camera: perspective yfov
-// twice the view angle and the main viewer's aspect ratio; orthographic ymag the shown half height
-// (ParallelHalfHeight) and xmag that times the aspect ratio; clipping as znear and zfar; the lens,
-// the target distance (and a perspective camera's zoom, the clipping mode) in its extras.
-// Answers the nodes, for the scene's list of roots.
-std::vector<int> AddCameraNodes(tinygltf::Model& model, ORXHostScene& scene);
+// Whether two numbers agree within single precision, as another tool that keeps them as floats
+// writes them back (a relative difference of at most 1e-6).
+inline bool Agree(double a, double b) {
+  return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b));
+}
+
+// The box around the scene's product, none without a box.
+std::optional<ORXBox> ProductExtent(ORXHostScene& scene);
+
+// The near and far planes (millimetres ahead of the eye, along the sight) a viewer computes for a
+// camera that clips automatically: they hold the camera's target and the product's box, the far
+// plane just beyond the deepest of them (a thousandth more), the near one just before the nearest
+// (a thousandth less) but never nearer than a millionth of the far one, as single-precision depth
+// keeps about seven digits (an eye inside the box gets that millionth).
+std::pair<double, double> AutomaticClipping(const ORXMathPoint& eye, const ORXMathDirection& sight,
+                                            const ORXMathPoint& target,
+                                            const std::optional<ORXBox>& extent);
+
+// The width-to-height ratio a glTF file gave a camera that orxcam imported (a perspective camera's
+// aspectRatio, an orthographic one's xmag / ymag), by camera: the export writes it back instead of
+// the main viewer's.
+using FileAspects = std::map<const ORXHostCamera*, double>;
+
+// The scene's cameras, one glTF camera each in their order, named after the camera: perspective
+// yfov twice the view angle and the aspect ratio (the file's, else the main viewer's); orthographic
+// ymag the shown half height (ParallelHalfHeight) and xmag that times the aspect ratio; znear and
+// zfar the camera's planes, or those of AutomaticClipping when it clips automatically, an infinite
+// far plane left out (perspective); the lens, the target distance (and a perspective camera's
+// zoom, the clipping mode) in its extras. Written as the "cameras" array's items.
+void WriteCameras(JsonWriter& json, ORXHostScene& scene, const FileAspects* pAspects);
+// The camera's node, named as given, holding camera number `index`: its eye as translation, its
+// turn as rotation (a glTF camera looks down -Z, +Y up).
+void WriteCameraNode(JsonWriter& json, ORXHostCamera& camera, const std::string& name, int index);
 
 } // namespace orxcam::gltf

@@ -2,11 +2,10 @@
 #include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamJson.h"
+#include "ORXCamJsonWriter.h"
 #include "ORXCamProgress.h"
 
 #include "ORXManipulation/ORX3DVisuHandle.h"
-
-#include <rapidjson/prettywriter.h>
 
 #include <charconv>
 #include <cstdio>
@@ -27,42 +26,14 @@ double Exact(float v) {
   return exact == 0 ? 0.0 : exact;
 }
 
-class DumpWriter {
+class DumpWriter : public JsonWriter {
 public:
-  explicit DumpWriter(OutputFile& file) : _json(file) { _json.SetIndent(' ', 2); }
+  using JsonWriter::JsonWriter;
 
-  void Key(const char* key) { _json.Key(key); }
-  void String(const std::string& text) {
-    _json.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-  }
-  void Bool(bool b) { _json.Bool(b); }
-  void Int(int i) { _json.Int(i); }
-  void Double(double d) { _json.Double(d); }
-  void StartObject() { _json.StartObject(); }
-  void EndObject() { _json.EndObject(); }
-  void StartArray() { _json.StartArray(); }
-  void EndArray() { _json.EndArray(); }
-
-  // An array of plain values, on one line: its values are written by the function.
-  template <class Values> void Line(Values values) {
-    _json.StartArray();
-    _json.SetFormatOptions(rapidjson::kFormatSingleLineArray);
-    values();
-    _json.EndArray();
-    _json.SetFormatOptions(rapidjson::kFormatDefault);
-  }
-
-  void Point(const ORXMathPointf& p) {
-    Line([&] {
-      for (float c : {p.x, p.y, p.z})
-        _json.Double(Exact(c));
-    });
-  }
+  void Point(const ORXMathPointf& p) { Numbers({Exact(p.x), Exact(p.y), Exact(p.z)}); }
   void Vector(const ORXMathVector& v) {
-    Line([&] {
-      for (double c : {v.x, v.y, v.z})
-        _json.Double(c == 0 ? 0.0 : c);
-    });
+    const auto exact = [](double c) { return c == 0 ? 0.0 : c; };
+    Numbers({exact(v.x), exact(v.y), exact(v.z)});
   }
   void Axis(const ORXMathAxis& axis) {
     StartObject();
@@ -92,10 +63,8 @@ public:
     Bool(rep.IsShown());
     if (rep.HasColor()) {
       Key("colour");
-      Line([&] {
-        for (int c : rep.GetColor())
-          _json.Int(c);
-      });
+      const std::array<int, 4> c = rep.GetColor();
+      Numbers({c[0], c[1], c[2], c[3]});
     }
     Key("inheritanceMode");
     Int(rep.GetInheritanceMode());
@@ -196,8 +165,6 @@ private:
     std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(w));
     return text;
   }
-
-  rapidjson::PrettyWriter<OutputFile> _json;
 };
 
 } // namespace
