@@ -81,12 +81,15 @@ bool BesideTheFile(const std::string& path, void* pUser) {
 
 class Importer {
 public:
-  Importer(const std::string& path, const SceneDesc& scene) : _path(path), _scene(scene) {}
+  Importer(const std::string& path, const SceneDesc& scene, std::vector<std::string>* pWarnings)
+      : _path(path), _scene(scene), _pWarnings(pWarnings) {}
 
   std::vector<CameraDesc> Cameras() {
     Load();
     for (std::size_t c = 0; c < _model.cameras.size(); ++c)
       CheckCamera(c);
+    for (std::size_t c = 0; c < _model.cameras.size(); ++c)
+      _extras.push_back(ReadExtras(c));
     const std::vector<int> parents = Parents();
     std::set<std::string> names;
     for (const CameraDesc& c : _scene.cameras)
@@ -175,6 +178,19 @@ private:
     return zfar;
   }
 
+  // One line for the run to say: "<path>: <JSON pointer>: <what>".
+  void Warn(const std::string& pointer, const std::string& what) const {
+    if (_pWarnings) _pWarnings->push_back(Cat(_path, ": ", pointer, ": ", what));
+  }
+
+  // What orxcam reads of a camera's extras. Extras are application data that another tool may
+  // keep in its own way: one of an unexpected type or value is left out with a warning, and the
+  // standard fields stand without it.
+  struct Extras {
+    std::optional<double> focalLength, filmHeight, targetDistance, zoom;
+    bool autoClipping = false;
+  };
+
   // A number of the camera's extras above 0 and at most the limit, when it is there.
   std::optional<double> Extra(std::size_t c, const char* key, const char* unit,
                               double limit) const {
@@ -182,11 +198,73 @@ private:
     if (!extras.IsObject() || !extras.Has(key)) return std::nullopt;
     const tinygltf::Value& v = extras.Get(key);
     const double value = v.IsNumber() ? v.GetNumberAsDouble() : std::nan("");
-    if (!(value > 0 && value <= limit))
-      Fail(At("cameras", c, Cat("extras/", key)),
+    if (!(value > 0 && value <= limit)) {
+      Warn(At("cameras", c, Cat("extras/", key)),
            Cat("must be a number of ", unit, " above 0 and at most ", Number(limit),
-               v.IsNumber() ? Cat(", got ", Number(value)) : std::string()));
+               v.IsNumber() ? Cat(", got ", Number(value)) : std::string(), "; ignored"));
+      return std::nullopt;
+    }
     return value;
+  }
+
+  Extras ReadExtras(std::size_t c) const {
+    Extras e;
+    e.focalLength = Extra(c, kFocalLength, "millimetres", kMaxMillimetres);
+    e.filmHeight = Extra(c, kFilmHeightKey, "millimetres", kMaxMillimetres);
+    e.targetDistance = Extra(c, kTargetDistance, "metres", kMaxMetres);
+    e.zoom = Extra(c, kZoom, "times", kMaxZoom);
+    const tinygltf::Value& extras = _model.cameras[c].extras;
+    if (extras.IsObject() && extras.Has(kAutoClipping)) {
+      // A tool without booleans in its own properties writes 1 and 0.
+      const tinygltf::Value& v = extras.Get(kAutoClipping);
+      const double number = v.IsNumber() ? v.GetNumberAsDouble() : -1;
+      if (v.IsBool())
+        e.autoClipping = v.Get<bool>();
+      else if (number == 0 || number == 1)
+        e.autoClipping = number == 1;
+      else
+        Warn(At("cameras", c, Cat("extras/", kAutoClipping)),
+             "must be true or false (or 1 or 0); ignored: the camera does not clip automatically");
+    }
+    return e;
+  }
+
+  // The half view angle in degrees: a perspective camera's yfov / 2, an orthographic one's 30 (a
+  // scene camera's default). The extras' lens gives it instead where it agrees with yfov (within
+  // single precision: another tool changed the lens otherwise) or, for an orthographic camera,
+  // where it gives an angle between 0 and 90 degrees.
+  double ViewAngle(std::size_t c) const {
+    const tinygltf::Camera& camera = _model.cameras[c];
+    const Extras& e = _extras[c];
+    const bool perspective = camera.type == "perspective";
+    const double standard =
+        perspective ? camera.perspective.yfov / 2 / ORXDegreeToRadian : kDefaultViewAngle;
+    if (!e.focalLength) return standard;
+    const double lens = HalfAngle(*e.focalLength, e.filmHeight.value_or(kFilmHeight));
+    const std::string pointer = At("cameras", c, Cat("extras/", kFocalLength));
+    if (perspective && !Agree(2 * lens * ORXDegreeToRadian, camera.perspective.yfov)) {
+      Warn(pointer, Cat("gives a yfov of ", Number(2 * lens * ORXDegreeToRadian),
+                        " radians, the file's perspective/yfov is ",
+                        Number(camera.perspective.yfov), ": yfov is used"));
+      return standard;
+    }
+    if (!(lens > 0 && lens < 90)) {
+      Warn(pointer, Cat("gives a half view angle of ", Number(lens),
+                        " degrees, which must lie between 0 and 90; ignored"));
+      return standard;
+    }
+    return lens;
+  }
+
+  // The width-to-height ratio the file gives the camera (perspective aspectRatio, orthographic
+  // xmag / ymag), when it gives one.
+  std::optional<double> FileAspect(std::size_t c) const {
+    const tinygltf::Camera& camera = _model.cameras[c];
+    const double aspect = camera.type == "perspective"
+                              ? camera.perspective.aspectRatio
+                              : camera.orthographic.xmag / camera.orthographic.ymag;
+    if (aspect > 0 && std::isfinite(aspect)) return aspect;
+    return std::nullopt;
   }
 
   void CheckCamera(std::size_t c) const {
@@ -208,13 +286,6 @@ private:
       Length(At("cameras", c, "orthographic/znear"), o.znear, true);
       Far(At("cameras", c, "orthographic/zfar"), o.zfar, o.znear, false);
     }
-    Extra(c, kFocalLength, "millimetres", kMaxMillimetres);
-    Extra(c, kFilmHeightKey, "millimetres", kMaxMillimetres);
-    Extra(c, kTargetDistance, "metres", kMaxMetres);
-    Extra(c, kZoom, "times", kMaxZoom);
-    const tinygltf::Value& extras = camera.extras;
-    if (extras.IsObject() && extras.Has(kAutoClipping) && !extras.Get(kAutoClipping).IsBool())
-      Fail(At("cameras", c, Cat("extras/", kAutoClipping)), "must be true or false");
   }
 
   // Each node's parent (-1 for a root), refusing children that do not exist or that have a
@@ -350,8 +421,7 @@ private:
   // The target's distance: see ReadGltfCameras.
   double TargetDistance(std::size_t c, const ORXMathPoint& eye,
                         const ORXMathDirection& sight) const {
-    if (const auto d = Extra(c, kTargetDistance, "metres", kMaxMetres))
-      return *d * kMillimetresPerMetre;
+    if (const auto d = _extras[c].targetDistance) return *d * kMillimetresPerMetre;
     if (_scene.boxes.empty()) return kDefaultDistance;
     ORXMathPoint lo = _scene.boxes.front().min, hi = _scene.boxes.front().max;
     for (const ORXBox& b : _scene.boxes) {
@@ -378,24 +448,12 @@ private:
     CheckPoint(i, "target", desc.target);
 
     const bool perspective = camera.type == "perspective";
-    std::string anglePointer;
-    if (const auto focal = Extra(c, kFocalLength, "millimetres", kMaxMillimetres)) {
-      desc.viewAngle = HalfAngle(
-          *focal, Extra(c, kFilmHeightKey, "millimetres", kMaxMillimetres).value_or(kFilmHeight));
-      anglePointer = At("cameras", c, Cat("extras/", kFocalLength));
-    } else if (perspective) {
-      desc.viewAngle = camera.perspective.yfov / 2 / ORXDegreeToRadian;
-      anglePointer = At("cameras", c, "perspective/yfov");
-    } else {
-      desc.viewAngle = kDefaultViewAngle;
-    }
-    if (!(desc.viewAngle > 0 && desc.viewAngle < 90))
-      Fail(anglePointer, Cat("gives a half view angle of ", Number(desc.viewAngle),
-                             " degrees, which must lie between 0 and 90"));
+    desc.viewAngle = ViewAngle(c);
+    desc.fileAspect = FileAspect(c);
 
     desc.projection = perspective ? 0 : 1;
     if (perspective) {
-      desc.zoom = Extra(c, kZoom, "times", kMaxZoom).value_or(1);
+      desc.zoom = _extras[c].zoom.value_or(1);
       desc.nearPlane = camera.perspective.znear * kMillimetresPerMetre;
       desc.farPlane = camera.perspective.zfar == 0 ? std::numeric_limits<double>::infinity()
                                                    : camera.perspective.zfar * kMillimetresPerMetre;
@@ -410,21 +468,22 @@ private:
       desc.nearPlane = camera.orthographic.znear * kMillimetresPerMetre;
       desc.farPlane = camera.orthographic.zfar * kMillimetresPerMetre;
     }
-    const tinygltf::Value& extras = camera.extras;
-    desc.autoClipping =
-        extras.IsObject() && extras.Has(kAutoClipping) && extras.Get(kAutoClipping).Get<bool>();
+    desc.autoClipping = _extras[c].autoClipping;
     return desc;
   }
 
   const std::string& _path;
   const SceneDesc& _scene;
+  std::vector<std::string>* _pWarnings;
   tinygltf::Model _model;
+  std::vector<Extras> _extras; // by camera
 };
 
 } // namespace
 
-std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene) {
-  return Importer(path, scene).Cameras();
+std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene,
+                                        std::vector<std::string>* pWarnings) {
+  return Importer(path, scene, pWarnings).Cameras();
 }
 
 } // namespace orxcam

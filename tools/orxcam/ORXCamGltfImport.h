@@ -19,9 +19,15 @@ namespace orxcam {
 //    depth along the sight when that is at least 1 mm ahead, else 1 m ahead.
 //  - Perspective: view angle yfov / 2; orthographic: view angle 30 (a scene camera's default) and
 //    the zoom that shows 2 × ymag at the target's distance (gltf::ParallelHalfHeight); the
-//    extras' focal length and film height, when present, give the view angle instead.
-//  - Clipping from znear and zfar (none or 0: infinite), not automatic unless the extras say.
-// Throws Error "<path>: <JSON pointer>: <what is wrong>" for a bad file.
-std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene);
+//    extras' focal length and film height give the view angle instead where they agree with yfov
+//    (another tool changed the lens otherwise: yfov wins).
+//  - Clipping from znear and zfar (none or 0: infinite), not automatic unless the extras say
+//    (true or 1).
+//  - The file's aspect ratio (aspectRatio, or xmag / ymag) kept as the camera's fileAspect.
+// An extra of an unexpected type or value, or a lens that disagrees with yfov, is left out with a
+// warning "<path>: <JSON pointer>: <what>" added to the warnings. Throws Error "<path>: <JSON
+// pointer>: <what is wrong>" for a bad file.
+std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene,
+                                        std::vector<std::string>* pWarnings = nullptr);
 
 } // namespace orxcam

@@ -27,6 +27,8 @@ struct CameraDesc {
   // Clipping (millimetres), the host's defaults unless a glTF import gives the file's.
   bool autoClipping = true;
   double nearPlane = 1, farPlane = 100000;
+  // The width-to-height ratio a glTF file gave the camera, which its export writes back.
+  std::optional<double> fileAspect;
 };
 
 struct ViewpointDesc {

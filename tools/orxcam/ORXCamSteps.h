@@ -18,6 +18,7 @@
 // Step kinds are checked before the first step runs; a step's own fields when it runs.
 #pragma once
 
+#include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
 #include "ORXFrame/ORXFrmAuxWindow.h"
 #include "ORXHost/ORXHostCompass.h"
@@ -84,6 +85,8 @@ struct Session {
   // The property dialog a properties step opened, and the camera it was opened on.
   ORXHostPropertyDialog properties;
   std::string propertiesCamera;
+  // The aspect ratios that imported cameras' glTF files gave them, for the export step.
+  gltf::FileAspects fileAspects;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.

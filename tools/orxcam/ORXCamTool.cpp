@@ -101,7 +101,7 @@ std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
 // The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
 // command line gives, added to the scene; the files join the run's inputs.
 void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesystem::path>& inputs,
-                   std::ostream& out) {
+                   std::ostream& out, std::ostream& err) {
   std::vector<std::string> files;
   if (!desc.importGltf.empty()) {
     const std::filesystem::path named(desc.importGltf);
@@ -112,7 +112,10 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
   }
   files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
   for (const std::string& file : files) {
-    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc);
+    std::vector<std::string> warnings;
+    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc, &warnings);
+    for (const std::string& warning : warnings)
+      err << "orxcam: warning: " << Printable(warning) << '\n';
     NameList names;
     for (const CameraDesc& c : cameras)
       names.Add(c.name + (c.projection == 1 ? " (parallel)" : " (perspective)"));
@@ -199,7 +202,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     CheckStepKinds(desc.session);
     std::vector<std::filesystem::path> inputs;
     if (args.scene) inputs.emplace_back(*args.scene);
-    ImportCameras(args, desc, inputs, out);
+    ImportCameras(args, desc, inputs, out, err);
     for (const auto& [option, pPath] : {std::pair{"--output", &args.output},
                                         {"--dump-reps", &args.dumpReps},
                                         {"--export", &args.exportGltf}})
@@ -213,6 +216,11 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     ORXHostScene scene;
     progress.Phase("building the scene and the camera symbols");
     BuildScene(scene, desc);
+    // The scene's cameras are made in the order of its list.
+    gltf::FileAspects aspects;
+    for (std::size_t i = 0; i < desc.cameras.size(); ++i)
+      if (desc.cameras[i].fileAspect)
+        aspects[scene.CameraList()[i].get()] = *desc.cameras[i].fileAspect;
     // Property pages show their preview as the main viewer is drawn.
     const ViewerPainterScope painter(scene);
     out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
@@ -243,7 +251,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (!args.exportGltf.empty()) {
       progress.Phase("writing glTF", symbols, "symbols");
-      WriteGltf(scene, args.exportGltf, title, std::nullopt, &progress);
+      WriteGltf(scene, args.exportGltf, title, std::nullopt, &progress, &aspects);
       progress.End();
       out << "orxcam: wrote the line geometry and the cameras as glTF to "
           << Printable(args.exportGltf) << '\n';
@@ -252,7 +260,8 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
                     args.labels, out,   {},
                     {},          {},    inputs,
-                    {},          {},    {}};
+                    {},          {},    {},
+                    aspects};
     if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
     progress.End();
