@@ -33,7 +33,8 @@ const product = [box([-300, -300, 0], [300, 300, 600])];
 // The scenes. A camera's expected view is worked out from the scene below (expectedOf); an
 // imported camera's is given with the file that holds it.
 const scenes = [
-  { name: 'perspective', viewer: [640, 480], boxes: product,
+  { name: 'perspective', viewer: [640, 480],
+    boxes: [...product, box([500, -100, 0], [900, 100, 200])],
     cameras: [{ name: 'Persp', origin: [-2000, -2000, 1000], target: [0, 0, 300], up: [0, 0, 1],
                 viewAngle: 20, zoom: 1.5 }] },
   { name: 'parallel', viewer: [640, 480], boxes: product,
@@ -66,6 +67,8 @@ const scenes = [
     cameras: [{ name: 'Tall', origin: [-2500, 1500, 900], target: [0, 0, 300], up: [0, 0, 1] },
               { name: 'Tall flat', origin: [2500, 1500, 900], target: [0, 0, 300], up: [0, 0, 1],
                 projection: 'parallel' }] },
+  { name: 'no product', viewer: [640, 480], boxes: [],
+    cameras: [{ name: 'Alone', origin: [-2000, -2000, 1000], target: [0, 0, 300], up: [0, 0, 1] }] },
   { name: 'infinite far plane', viewer: [800, 600], boxes: product,
     cameras: [{ name: 'Beside', origin: [0, -3000, 1000], target: [0, 0, 300], up: [0, 0, 1] }],
     // A camera of a glTF file with no far plane: at glTF (1, 2, 3), looking down -Z.
@@ -96,20 +99,25 @@ const toGltf = (p, k = 1) => [p[0] * k, p[2] * k, -p[1] * k];
 
 // What the scene says of a camera, in glTF's frame. Clipping is automatic for a scene's camera:
 // the planes hold its target and the product's box, a thousandth beyond the deepest, a thousandth
-// before the nearest (never nearer than a millionth of the far plane).
+// before the nearest (never nearer than a millionth of the far plane); without a product, the
+// camera's own planes (1 mm and 100 m).
 function expectedOf(scene, c) {
   const sight = norm(sub(c.target, c.origin));
   const up = norm(sub(c.up, scale(sight, dot(c.up, sight))));
   const distance = Math.hypot(...sub(c.target, c.origin));
   const depths = [distance];
-  for (const b of scene.boxes)
+  if (scene.boxes.length) {
+    // The box around the boxes.
+    const lo = [0, 1, 2].map((k) => Math.min(...scene.boxes.map((b) => b.min[k])));
+    const hi = [0, 1, 2].map((k) => Math.max(...scene.boxes.map((b) => b.max[k])));
     for (let i = 0; i < 8; ++i) {
-      const corner = [i & 1 ? b.max[0] : b.min[0], i & 2 ? b.max[1] : b.min[1],
-                      i & 4 ? b.max[2] : b.min[2]];
+      const corner = [i & 1 ? hi[0] : lo[0], i & 2 ? hi[1] : lo[1], i & 4 ? hi[2] : lo[2]];
       depths.push(dot(sub(corner, c.origin), sight));
     }
-  const far = Math.max(...depths) * 1.001;
-  const near = Math.max(Math.min(...depths) * 0.999, far * 1e-6);
+  }
+  const framed = scene.boxes.length > 0;
+  const far = framed ? Math.max(...depths) * 1.001 : 100000;
+  const near = framed ? Math.max(Math.min(...depths) * 0.999, far * 1e-6) : 1;
   const angle = ((c.viewAngle ?? 30) * Math.PI) / 180;
   const aspect = scene.viewer[0] / scene.viewer[1];
   const e = { name: c.name, position: toGltf(c.origin, 1e-3), direction: toGltf(sight),

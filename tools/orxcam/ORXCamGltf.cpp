@@ -224,8 +224,10 @@ private:
         _json.StartObject();
         _json.Key("buffer");
         _json.Int(0);
-        _json.Key("byteOffset");
-        _json.Uint64(part.offset);
+        if (part.offset > 0) {
+          _json.Key("byteOffset");
+          _json.Uint64(part.offset);
+        }
         _json.Key("byteLength");
         _json.Uint64(std::uint64_t(part.count) * 3 * sizeof(float));
         _json.Key("target");
@@ -272,8 +274,6 @@ private:
       _json.Numbers({c[0] / 255.0, c[1] / 255.0, c[2] / 255.0, c[3] / 255.0});
       _json.Key("metallicFactor");
       _json.Double(0);
-      _json.Key("roughnessFactor");
-      _json.Double(1);
       _json.EndObject();
       _json.Key("emissiveFactor");
       _json.Numbers({c[0] / 255.0, c[1] / 255.0, c[2] / 255.0});

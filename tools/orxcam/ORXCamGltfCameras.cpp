@@ -71,13 +71,12 @@ std::optional<ORXBox> ProductExtent(ORXHostScene& scene) {
 }
 
 std::pair<double, double> AutomaticClipping(const ORXMathPoint& eye, const ORXMathDirection& sight,
-                                            const ORXMathPoint& target,
-                                            const std::optional<ORXBox>& extent) {
+                                            const ORXMathPoint& target, const ORXBox& extent) {
   double nearest = (target - eye).Dot(sight), deepest = nearest;
-  for (int i = 0; extent && i < 8; ++i) {
-    const ORXMathPoint corner{i & 1 ? extent->max.x : extent->min.x,
-                              i & 2 ? extent->max.y : extent->min.y,
-                              i & 4 ? extent->max.z : extent->min.z};
+  for (int i = 0; i < 8; ++i) {
+    const ORXMathPoint corner{i & 1 ? extent.max.x : extent.min.x,
+                              i & 2 ? extent.max.y : extent.min.y,
+                              i & 4 ? extent.max.z : extent.min.z};
     const double depth = (corner - eye).Dot(sight);
     nearest = std::min(nearest, depth);
     deepest = std::max(deepest, depth);
@@ -111,9 +110,9 @@ void WriteCamera(JsonWriter& json, ORXHostCamera& camera, double aspect,
   const double angle = camera.GetViewAngle();
   const bool automatic = camera.GetAutoClippingActive();
   double nearPlane = camera.GetNearPlane(), farPlane = camera.GetFarPlane();
-  if (automatic)
+  if (automatic && extent)
     std::tie(nearPlane, farPlane) =
-        AutomaticClipping(placement.eye, placement.sight, camera.GetTarget(), extent);
+        AutomaticClipping(placement.eye, placement.sight, camera.GetTarget(), *extent);
   nearPlane /= kMillimetresPerMetre;
   farPlane /= kMillimetresPerMetre;
   const bool perspective = camera.GetProjectionType() != 1;

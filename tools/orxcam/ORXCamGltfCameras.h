@@ -72,8 +72,7 @@ std::optional<ORXBox> ProductExtent(ORXHostScene& scene);
 // (a thousandth less) but never nearer than a millionth of the far one, as single-precision depth
 // keeps about seven digits (an eye inside the box gets that millionth).
 std::pair<double, double> AutomaticClipping(const ORXMathPoint& eye, const ORXMathDirection& sight,
-                                            const ORXMathPoint& target,
-                                            const std::optional<ORXBox>& extent);
+                                            const ORXMathPoint& target, const ORXBox& extent);
 
 // The width-to-height ratio a glTF file gave a camera that orxcam imported (a perspective camera's
 // aspectRatio, an orthographic one's xmag / ymag), by camera: the export writes it back instead of
@@ -83,7 +82,8 @@ using FileAspects = std::map<const ORXHostCamera*, double>;
 // The scene's cameras, one glTF camera each in their order, named after the camera: perspective
 // yfov twice the view angle and the aspect ratio (the file's, else the main viewer's); orthographic
 // ymag the shown half height (ParallelHalfHeight) and xmag that times the aspect ratio; znear and
-// zfar the camera's planes, or those of AutomaticClipping when it clips automatically, an infinite
+// zfar the camera's planes, or those of AutomaticClipping when it clips automatically in a scene
+// with a product (without one there is nothing to frame: its own planes), an infinite
 // far plane left out (perspective); the lens, the target distance (and a perspective camera's
 // zoom, the clipping mode) in its extras. Written as the "cameras" array's items.
 void WriteCameras(JsonWriter& json, ORXHostScene& scene, const FileAspects* pAspects);
