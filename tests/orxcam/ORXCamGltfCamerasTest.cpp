@@ -523,6 +523,7 @@ TEST_F(OrxcamTest, ExtrasAreReadAsMeantOrLeftOutWithAWarning) {
     SCOPED_TRACE(c.name);
     const std::string file = Write("extras.gltf", FixtureWithExtras(c.extras));
     orxcam::Args args = ArgsHere();
+    args.scene = Write("scene.json", TwoCameraScene());
     args.importGltf = {file};
     ASSERT_EQ(Run(args), 0) << err;
     if (c.warning.empty()) {
