@@ -546,7 +546,8 @@ TEST_F(OrxcamTest, ExtrasAreReadAsMeantOrLeftOutWithAWarning) {
 
 // orxcam -> another tool -> orxcam -> another tool changes nothing that the other tool's user set:
 // here as Blender writes our export back (its lens changed to 35 mm, yfov 0.6606, the stale
-// focal length kept, the boolean kept as 1, a 3:2 frame and a wider orthographic one).
+// focal length kept, the boolean kept as 1, a 3:2 frame, a wider orthographic one and a property
+// of its own).
 TEST_F(OrxcamTest, RoundTripThroughAnotherToolKeepsWhatItsUserSet) {
   orxcam::Args args = ArgsHere();
   args.scene = Write("scene.json", kRoundTripScene);
@@ -560,6 +561,7 @@ TEST_F(OrxcamTest, RoundTripThroughAnotherToolKeepsWhatItsUserSet) {
     if (node["name"] == "Wide") {
       camera["perspective"]["yfov"] = 0.6606;
       camera["perspective"]["aspectRatio"] = 1.5;
+      camera["extras"]["rig"] = {{"lens", 35}, {"tags", {"hero", true, 2.5}}};
     }
     if (node["name"] == "Flat") camera["orthographic"]["xmag"] = 3;
   }
@@ -589,6 +591,8 @@ TEST_F(OrxcamTest, RoundTripThroughAnotherToolKeepsWhatItsUserSet) {
                     1e-9 * std::abs(value.get<double>()))
             << key;
       EXPECT_EQ(is["extras"]["autoClipping"], was["extras"]["autoClipping"] == 1);
+      EXPECT_EQ(is["extras"].value("rig", nlohmann::json()),
+                was["extras"].value("rig", nlohmann::json()));
     }
     previous = args.exportGltf;
   }

@@ -76,7 +76,7 @@ public:
     _meshes.push_back(std::move(mesh));
   }
 
-  void Finish(const std::string& title, const gltf::FileAspects* pAspects) {
+  void Finish(const std::string& title, const gltf::KeptByCamera* pKept) {
     if (_bytes > 0) {
       Encode(true);
       _file.Put('"');
@@ -92,7 +92,7 @@ public:
     if (cameras > 0) {
       _json.Key("cameras");
       _json.StartArray();
-      gltf::WriteCameras(_json, _scene, pAspects);
+      gltf::WriteCameras(_json, _scene, pKept);
       _json.EndArray();
     }
     // The meshes' nodes, the cameras' and last the root, which holds the meshes' nodes: the
@@ -328,7 +328,7 @@ private:
 
 void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title,
                const std::optional<ORXMathAxis>& compass, Progress* pProgress,
-               const gltf::FileAspects* pAspects) {
+               const gltf::KeptByCamera* pKept) {
   GltfWriter writer(scene, path);
   writer.AddNode("Product", ProductPrimitives(scene));
   const ORX3DViewpoint& viewpoint = scene.Viewer().GetMain3DViewpoint();
@@ -354,7 +354,7 @@ void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& 
   }
   writer.AddNode("Handles", HandlePrimitives(scene, &viewpoint));
   if (compass) writer.AddNode("Compass", CompassPrimitives(*compass, &viewpoint));
-  writer.Finish(title, pAspects);
+  writer.Finish(title, pKept);
 }
 
 } // namespace orxcam

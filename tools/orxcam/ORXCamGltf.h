@@ -22,10 +22,10 @@ class Progress;
 // compass, when it stands somewhere, get a node each ("Handles", "Compass"), at their size in the
 // picture. Each camera is also a glTF camera on a node of its own beside the root
 // (ORXCamGltfCameras.h), so that other 3D tools can look through it. Throws Error when the file
-// cannot be written. With a progress, each camera symbol written is counted; with aspects, the
-// cameras imported from glTF keep the aspect ratio their file gave them.
+// cannot be written. With a progress, each camera symbol written is counted; with what is kept,
+// the cameras imported from glTF get back what their file gave them (gltf::Kept).
 void WriteGltf(ORXHostScene& scene, const std::string& path, const std::string& title,
                const std::optional<ORXMathAxis>& compass = std::nullopt,
-               Progress* pProgress = nullptr, const gltf::FileAspects* pAspects = nullptr);
+               Progress* pProgress = nullptr, const gltf::KeptByCamera* pKept = nullptr);
 
 } // namespace orxcam

@@ -104,7 +104,7 @@ Placement PlacementOf(ORXHostCamera& camera) {
 }
 
 void WriteCamera(JsonWriter& json, ORXHostCamera& camera, double aspect,
-                 const std::optional<ORXBox>& extent) {
+                 const std::optional<ORXBox>& extent, const Kept* pKept) {
   const Placement placement = PlacementOf(camera);
   const double distance = placement.eye.DistanceTo(camera.GetTarget());
   const double angle = camera.GetViewAngle();
@@ -168,23 +168,29 @@ void WriteCamera(JsonWriter& json, ORXHostCamera& camera, double aspect,
     json.Key(kZoom);
     json.Double(camera.GetZoom());
   }
+  if (pKept)
+    for (const auto& [key, value] : pKept->extras) {
+      json.Key(key);
+      json.Raw(value);
+    }
   json.EndObject();
   json.EndObject();
 }
 
 } // namespace
 
-void WriteCameras(JsonWriter& json, ORXHostScene& scene, const FileAspects* pAspects) {
+void WriteCameras(JsonWriter& json, ORXHostScene& scene, const KeptByCamera* pKept) {
   float width = 0, height = 0;
   scene.Viewer().GetGraphicSize(width, height);
   const double viewerAspect = height > 0 ? double(width) / height : 1.0;
   const std::optional<ORXBox> extent = ProductExtent(scene);
   for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList()) {
-    double aspect = viewerAspect;
-    if (pAspects)
-      if (const auto it = pAspects->find(spCamera.get()); it != pAspects->end())
-        aspect = it->second;
-    WriteCamera(json, *spCamera, aspect, extent);
+    const Kept* pCameraKept = nullptr;
+    if (pKept)
+      if (const auto it = pKept->find(spCamera.get()); it != pKept->end())
+        pCameraKept = &it->second;
+    const double aspect = pCameraKept && pCameraKept->aspect ? *pCameraKept->aspect : viewerAspect;
+    WriteCamera(json, *spCamera, aspect, extent, pCameraKept);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -74,19 +75,26 @@ std::optional<ORXBox> ProductExtent(ORXHostScene& scene);
 std::pair<double, double> AutomaticClipping(const ORXMathPoint& eye, const ORXMathDirection& sight,
                                             const ORXMathPoint& target, const ORXBox& extent);
 
-// The width-to-height ratio a glTF file gave a camera that orxcam imported (a perspective camera's
-// aspectRatio, an orthographic one's xmag / ymag), by camera: the export writes it back instead of
-// the main viewer's.
-using FileAspects = std::map<const ORXHostCamera*, double>;
+// What a glTF file gave a camera that orxcam imported and keeps for the export, which writes it
+// back: the width-to-height ratio (a perspective camera's aspectRatio, an orthographic one's
+// xmag / ymag), written instead of the main viewer's, and the extras of other tools (each key with
+// its value as JSON text), written beside orxcam's own.
+struct Kept {
+  std::optional<double> aspect;
+  std::vector<std::pair<std::string, std::string>> extras;
+};
+// By camera, for the cameras that have something kept.
+using KeptByCamera = std::map<const ORXHostCamera*, Kept>;
 
 // The scene's cameras, one glTF camera each in their order, named after the camera: perspective
-// yfov twice the view angle and the aspect ratio (the file's, else the main viewer's); orthographic
-// ymag the shown half height (ParallelHalfHeight) and xmag that times the aspect ratio; znear and
-// zfar the camera's planes, or those of AutomaticClipping when it clips automatically in a scene
-// with a product (without one there is nothing to frame: its own planes), an infinite
-// far plane left out (perspective); the lens, the target distance (and a perspective camera's
-// zoom, the clipping mode) in its extras. Written as the "cameras" array's items.
-void WriteCameras(JsonWriter& json, ORXHostScene& scene, const FileAspects* pAspects);
+// yfov twice the view angle and the aspect ratio (the kept one, else the main viewer's);
+// orthographic ymag the shown half height (ParallelHalfHeight) and xmag that times the aspect
+// ratio; znear and zfar the camera's planes, or those of AutomaticClipping when it clips
+// automatically in a scene with a product (without one there is nothing to frame: its own planes),
+// an infinite far plane left out (perspective); the lens, the target distance (and a perspective
+// camera's zoom, the clipping mode) in its extras, and the kept extras of other tools after them.
+// Written as the "cameras" array's items.
+void WriteCameras(JsonWriter& json, ORXHostScene& scene, const KeptByCamera* pKept);
 // The camera's node, named as given, holding camera number `index`: its eye as translation, its
 // turn as rotation (a glTF camera looks down -Z, +Y up).
 void WriteCameraNode(JsonWriter& json, ORXHostCamera& camera, const std::string& name, int index);

@@ -2,6 +2,8 @@
 #include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -256,6 +258,51 @@ private:
     return lens;
   }
 
+  // The camera's extras that orxcam does not read, another tool's, each with its value as JSON.
+  std::vector<std::pair<std::string, std::string>> OtherExtras(std::size_t c) const {
+    std::vector<std::pair<std::string, std::string>> others;
+    const tinygltf::Value& extras = _model.cameras[c].extras;
+    if (!extras.IsObject()) return others;
+    for (const std::string& key : extras.Keys()) {
+      if (key == kFocalLength || key == kFilmHeightKey || key == kTargetDistance || key == kZoom ||
+          key == kAutoClipping)
+        continue;
+      rapidjson::StringBuffer text;
+      rapidjson::Writer<rapidjson::StringBuffer> json(text);
+      WriteValue(json, extras.Get(key));
+      others.emplace_back(key, text.GetString());
+    }
+    return others;
+  }
+
+  static void WriteValue(rapidjson::Writer<rapidjson::StringBuffer>& json,
+                         const tinygltf::Value& v) {
+    if (v.IsBool())
+      json.Bool(v.Get<bool>());
+    else if (v.IsInt())
+      json.Int(v.Get<int>());
+    else if (v.IsNumber())
+      json.Double(v.GetNumberAsDouble());
+    else if (v.IsString())
+      json.String(v.Get<std::string>().c_str(),
+                  static_cast<rapidjson::SizeType>(v.Get<std::string>().size()));
+    else if (v.IsArray()) {
+      json.StartArray();
+      for (std::size_t i = 0; i < v.ArrayLen(); ++i)
+        WriteValue(json, v.Get(static_cast<int>(i)));
+      json.EndArray();
+    } else if (v.IsObject()) {
+      json.StartObject();
+      for (const std::string& key : v.Keys()) {
+        json.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
+        WriteValue(json, v.Get(key));
+      }
+      json.EndObject();
+    } else {
+      json.Null();
+    }
+  }
+
   // The width-to-height ratio the file gives the camera (perspective aspectRatio, orthographic
   // xmag / ymag), when it gives one.
   std::optional<double> FileAspect(std::size_t c) const {
@@ -449,7 +496,7 @@ private:
 
     const bool perspective = camera.type == "perspective";
     desc.viewAngle = ViewAngle(c);
-    desc.fileAspect = FileAspect(c);
+    desc.kept = {FileAspect(c), OtherExtras(c)};
 
     desc.projection = perspective ? 0 : 1;
     if (perspective) {

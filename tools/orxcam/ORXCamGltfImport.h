@@ -23,7 +23,8 @@ namespace orxcam {
 //    (another tool changed the lens otherwise: yfov wins).
 //  - Clipping from znear and zfar (none or 0: infinite), not automatic unless the extras say
 //    (true or 1).
-//  - The file's aspect ratio (aspectRatio, or xmag / ymag) kept as the camera's fileAspect.
+//  - The file's aspect ratio (aspectRatio, or xmag / ymag) and the extras of other tools (those
+//    that orxcam does not read) kept with the camera (CameraDesc::kept).
 // An extra of an unexpected type or value, or a lens that disagrees with yfov, is left out with a
 // warning "<path>: <JSON pointer>: <what>" added to the warnings. Throws Error "<path>: <JSON
 // pointer>: <what is wrong>" for a bad file.

@@ -34,6 +34,10 @@ public:
   void EndArray() { _json.EndArray(); }
   // A string value whose text the caller then writes straight into the file, quotes included.
   void RawStringStart() { _json.RawValue("", 0, rapidjson::kStringType); }
+  // A value given as JSON text.
+  void Raw(std::string_view json) {
+    _json.RawValue(json.data(), json.size(), rapidjson::kObjectType);
+  }
 
   // An array of plain values, on one line: its values are written by the function.
   template <class Values> void Line(Values values) {

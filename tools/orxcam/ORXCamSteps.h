@@ -85,8 +85,8 @@ struct Session {
   // The property dialog a properties step opened, and the camera it was opened on.
   ORXHostPropertyDialog properties;
   std::string propertiesCamera;
-  // The aspect ratios that imported cameras' glTF files gave them, for the export step.
-  gltf::FileAspects fileAspects;
+  // What imported cameras' glTF files gave them, for the export step.
+  gltf::KeptByCamera keptFromGltf;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.

@@ -217,10 +217,10 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     progress.Phase("building the scene and the camera symbols");
     BuildScene(scene, desc);
     // The scene's cameras are made in the order of its list.
-    gltf::FileAspects aspects;
+    gltf::KeptByCamera kept;
     for (std::size_t i = 0; i < desc.cameras.size(); ++i)
-      if (desc.cameras[i].fileAspect)
-        aspects[scene.CameraList()[i].get()] = *desc.cameras[i].fileAspect;
+      if (desc.cameras[i].kept.aspect || !desc.cameras[i].kept.extras.empty())
+        kept[scene.CameraList()[i].get()] = desc.cameras[i].kept;
     // Property pages show their preview as the main viewer is drawn.
     const ViewerPainterScope painter(scene);
     out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
@@ -251,7 +251,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (!args.exportGltf.empty()) {
       progress.Phase("writing glTF", symbols, "symbols");
-      WriteGltf(scene, args.exportGltf, title, std::nullopt, &progress, &aspects);
+      WriteGltf(scene, args.exportGltf, title, std::nullopt, &progress, &kept);
       progress.End();
       out << "orxcam: wrote the line geometry and the cameras as glTF to "
           << Printable(args.exportGltf) << '\n';
@@ -261,7 +261,7 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
                     args.labels, out,   {},
                     {},          {},    inputs,
                     {},          {},    {},
-                    aspects};
+                    kept};
     if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
     progress.End();
