@@ -191,6 +191,7 @@ private:
   struct Extras {
     std::optional<double> focalLength, filmHeight, targetDistance, zoom;
     bool autoClipping = false;
+    double viewAngle = 0; // degrees, from them and the standard fields (ViewAngle)
   };
 
   // A number of the camera's extras above 0 and at most the limit, when it is there.
@@ -228,6 +229,7 @@ private:
         Warn(At("cameras", c, Cat("extras/", kAutoClipping)),
              "must be true or false (or 1 or 0); ignored: the camera does not clip automatically");
     }
+    e.viewAngle = ViewAngle(c, e);
     return e;
   }
 
@@ -235,9 +237,8 @@ private:
   // scene camera's default). The extras' lens gives it instead where it agrees with yfov (within
   // single precision: another tool changed the lens otherwise) or, for an orthographic camera,
   // where it gives an angle between 0 and 90 degrees.
-  double ViewAngle(std::size_t c) const {
+  double ViewAngle(std::size_t c, const Extras& e) const {
     const tinygltf::Camera& camera = _model.cameras[c];
-    const Extras& e = _extras[c];
     const bool perspective = camera.type == "perspective";
     const double standard =
         perspective ? camera.perspective.yfov / 2 / ORXDegreeToRadian : kDefaultViewAngle;
@@ -495,7 +496,7 @@ private:
     CheckPoint(i, "target", desc.target);
 
     const bool perspective = camera.type == "perspective";
-    desc.viewAngle = ViewAngle(c);
+    desc.viewAngle = _extras[c].viewAngle;
     desc.kept = {FileAspect(c), OtherExtras(c)};
 
     desc.projection = perspective ? 0 : 1;
