@@ -6,6 +6,7 @@
 
 #include <rapidjson/prettywriter.h>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
@@ -27,7 +28,8 @@ public:
   void Bool(bool b) { _json.Bool(b); }
   void Int(int i) { _json.Int(i); }
   void Uint64(std::uint64_t i) { _json.Uint64(i); }
-  void Double(double d) { _json.Double(d); }
+  // A number that JSON cannot hold (infinite, not a number) is null, as nlohmann-json writes it.
+  void Double(double d) { std::isfinite(d) ? _json.Double(d) : _json.Null(); }
   void StartObject() { _json.StartObject(); }
   void EndObject() { _json.EndObject(); }
   void StartArray() { _json.StartArray(); }
@@ -53,7 +55,7 @@ public:
         if constexpr (std::is_integral_v<Number>)
           _json.Int(n);
         else
-          _json.Double(n);
+          Double(n);
     });
   }
 
