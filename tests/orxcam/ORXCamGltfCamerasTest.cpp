@@ -291,12 +291,18 @@ TEST_F(OrxcamTest, ImportedCamerasJoinTheSceneAndItsPicture) {
     const char* name;
     std::string scene;
     std::vector<std::string> imports;
+    std::string shownAs; // the scene's name in pictures and dumps
   };
   const Case cases[] = {
-      {"command line", "", {kFixture + ".gltf"}},
+      {"command line",
+       "",
+       {kFixture + ".gltf"},
+       "default scene with the cameras of "
+       "orxcam-two-cameras.gltf"},
       {"scene file, beside it",
        Write("scene.json", TwoCameraScene(R"(, "importGltf": "cams.glb")")),
-       {}},
+       {},
+       PathOf("scene.json") + " with the cameras of cams.glb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -306,6 +312,8 @@ TEST_F(OrxcamTest, ImportedCamerasJoinTheSceneAndItsPicture) {
     args.importGltf = c.imports;
     ASSERT_EQ(Run(args), 0) << err;
     EXPECT_NE(out.find(": Persp (perspective), Ortho (parallel)\n"), std::string::npos) << out;
+    EXPECT_EQ(ReadJson(args.dumpReps)["scene"], c.shownAs);
+    EXPECT_NE(out.find("orxcam: scene " + c.shownAs + ": "), std::string::npos) << out;
     // The imported cameras' pyramids stand at their eyes, after the scene's own cameras.
     const nlohmann::json symbols = ReadJson(args.dumpReps)["reps"][0]["children"];
     ASSERT_GE(symbols.size(), 4u);
@@ -316,6 +324,13 @@ TEST_F(OrxcamTest, ImportedCamerasJoinTheSceneAndItsPicture) {
     EXPECT_EQ(persp["children"][0]["anchor"], (nlohmann::json{3000, 400, 1200}));
     EXPECT_EQ(ortho["children"][0]["anchor"], (nlohmann::json{800, -2600, 2000}));
   }
+  // Two files: both named.
+  orxcam::Args args = ArgsHere();
+  args.dumpReps = PathOf("reps.json");
+  args.importGltf = {kFixture + ".gltf", PathOf("cams.glb")};
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_EQ(ReadJson(args.dumpReps)["scene"],
+            "default scene with the cameras of orxcam-two-cameras.gltf and cams.glb");
 }
 
 // Bad files: a change to the fixture (a JSON patch) or a text of their own.
@@ -329,9 +344,14 @@ struct BadGltf {
 const BadGltf kBadGltfs[] = {
     {"MissingFile", nullptr, "", "cannot read the glTF file: No such file or directory"},
     {"NotJson", nullptr, "\x89PNG\r\n\x1a\n binary",
-     "not a glTF 2.0 file: [json.exception.parse_error.101] parse error at line 1, column 1: "},
+     "is not a glTF file: a .gltf file is JSON text and a .glb file starts with \"glTF\", and "
+     "this one is neither (not valid JSON at line 1, column 1)"},
+    {"BrokenJson", nullptr, "{\n  \"asset\": {\"version\": \"2.0\"},\n  \"nodes\": [\n}",
+     "is not a glTF file: a .gltf file is JSON text and a .glb file starts with \"glTF\", and "
+     "this one is neither (not valid JSON at line 4, column 1)"},
     {"SceneFileNotGltf", nullptr, R"({"cameras": []})",
-     "not a glTF 2.0 file: \"asset\" object not found"},
+     "is JSON but not glTF: it has no \"asset\" object (a glTF 2.0 file has one, with "
+     "\"version\": \"2.0\")"},
     {"NotGlb", nullptr, "glTF but no binary glTF header", "not a binary glTF 2.0 file: "},
     {"GltfOne", R"([{"op": "replace", "path": "/asset/version", "value": "1.0"}])", "",
      "/asset/version: must be 2.x (glTF 2.0), got \"1.0\""},

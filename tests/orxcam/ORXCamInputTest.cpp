@@ -57,6 +57,13 @@ const BadInput kBadInputs[] = {
     {"CamerasNotAList", R"({"cameras": {"name": "A"}})", "cameras: must be an array ([...])"},
     {"MissingName", R"({"cameras": [{"origin": [0, 0, 0], "target": [1, 0, 0]}]})",
      "cameras[0].name: missing"},
+    // A slip in a required key is the unknown key it is, not a missing one.
+    {"MisspeltRequiredKey",
+     R"({"cameras": [{"name": "A", "origin": [0, -1000, 0], "targte": [0, 0, 0]}]})",
+     "cameras[0].targte: unknown property (did you mean \"target\"? known here: name, origin, "
+     "target)"},
+    {"MisspeltStepField", WithSession(R"([{"step": "render", "ouptut": "a.png"}])"),
+     "session[0].ouptut: unknown property (did you mean \"output\"? known here: ", false},
     {"WrongType", OneCamera(R"(, "viewAngle": "wide")"),
      "cameras[0].viewAngle: must be a number, got \"wide\""},
     {"ShortVector", R"({"cameras": [{"name": "A", "origin": [0, 0], "target": [1, 0, 0]}]})",
@@ -96,7 +103,7 @@ const BadInput kBadInputs[] = {
     {"TwoActiveCameras",
      R"({"cameras": [{"name": "A", "origin": [0, -1, 0], "target": [0, 0, 0], "active": true},
                      {"name": "B", "origin": [0, -2, 0], "target": [0, 0, 0], "active": true}]})",
-     "cameras[1].active: only one camera can be looked through, and A is"},
+     "cameras[1].active: only one camera can be active, and A is"},
     {"ViewerTooSmall", R"({"viewer": {"width": 0}})",
      "viewer.width: must be a whole number of pixels from 16 to 8192, got 0"},
     {"ViewerFractionalSize", R"({"viewer": {"height": 600.5}})",
@@ -127,6 +134,10 @@ const BadInput kBadInputs[] = {
     {"OutputOutsideTheDirectory", WithSession(R"([{"step": "dump-reps", "output": "../x.json"}])"),
      "session[0].output: must be a file name inside the output directory (relative, without "
      "\"..\"), got \"../x.json\"",
+     false},
+    {"StepPictureAsJpeg", WithSession(R"([{"step": "render", "output": "a.jpg"}])"),
+     "session[0].output: \"a.jpg\": orxcam writes a PNG picture there, so the name must end in "
+     ".png",
      false},
     {"AbsoluteOutput", WithSession(R"([{"step": "export", "output": "/tmp/x.gltf"}])"),
      "session[0].output: must be a file name inside the output directory", false},
@@ -244,18 +255,52 @@ TEST_F(OrxcamTest, OutputThatCannotBeWrittenFailsTheRun) {
     std::string expected;
   };
   const Case cases[] = {
-      {"Picture", [](orxcam::Args& a, const std::string& p) { a.output = p; },
+      {"Picture", [](orxcam::Args& a, const std::string& p) { a.output = p + ".png"; },
        "orxcam: cannot make the directory " + PathOf("file")},
-      {"Dump", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p; },
+      {"Dump", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p + ".json"; },
        "orxcam: cannot make the directory " + PathOf("file")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     orxcam::Args args = ArgsHere();
-    c.set(args, PathOf("file") + "/out.png");
+    c.set(args, PathOf("file") + "/out");
     EXPECT_EQ(Run(args), 1);
     EXPECT_EQ(err.rfind(c.expected, 0), 0u) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  }
+}
+
+// An output is written in the form its extension names, or refused before anything is written: a
+// PNG picture never lands under "x.jpg".
+TEST_F(OrxcamTest, OutputWhoseExtensionDoesNotSayWhatIsWrittenIsRefused) {
+  struct Case {
+    const char* name;
+    void (*set)(orxcam::Args&, const std::string&);
+    const char* file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"PictureAsJpeg", [](orxcam::Args& a, const std::string& p) { a.output = p; }, "x.jpg",
+       "--output: \"%\": orxcam writes a PNG picture there, so the name must end in .png"},
+      {"PictureWithoutExtension", [](orxcam::Args& a, const std::string& p) { a.output = p; },
+       "picture", "--output: \"%\": orxcam writes a PNG picture there"},
+      {"DumpAsText", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p; }, "reps.txt",
+       "--dump-reps: \"%\": orxcam writes JSON there, so the name must end in .json"},
+      {"ExportAsGlb", [](orxcam::Args& a, const std::string& p) { a.exportGltf = p; }, "c.glb",
+       "--export: \"%\": orxcam writes glTF there, so the name must end in .gltf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    const std::string file = PathOf(c.file);
+    c.set(args, file);
+    EXPECT_EQ(Run(args), 1);
+    std::string expected = "orxcam: " + c.message;
+    expected.replace(expected.find('%'), 1, file);
+    EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(args.output)) << "nothing written";
   }
 }
 

@@ -57,7 +57,7 @@ TEST_F(OrxcamTest, SummaryNamesTenCamerasAtMost) {
   EXPECT_EQ(err, "");
   const std::string ten = "C0, C1, C2, C3, C4, C5, C6, C7, C8, C9 and 2 more";
   ExpectLines(out, {"orxcam: scene " + *args.scene + ": 0 boxes, 12 cameras (selected: " + ten +
-                    "; looked through: none), main viewer 64x64 framing the whole scene"});
+                    "; active: none), main viewer 64x64 framing the whole scene"});
   EXPECT_NE(out.find("cameras container: 12 camera symbols (" + ten + "); "), std::string::npos)
       << out;
 }

@@ -3,6 +3,7 @@
 // bad input the steps refuse.
 #include "ORXCamToolTest.h"
 
+#include "ORXCamScene.h"
 #include "ORXGoldenPicture.h"
 
 #include <filesystem>
@@ -72,6 +73,45 @@ TEST_F(OrxcamTest, CancelGivesTheCameraBack) {
             first.substr(std::string("session[1]").size()));
 }
 
+// The documented session: navigating in the preview first thing, a focal length and an eye's y
+// typed, then Cancel: the camera is printed as the first Cancel, without edits, printed it. And
+// after a navigation kept with OK, a focal length typed and cancelled gives back what OK kept.
+TEST_F(OrxcamTest, NavigatingTypingThenCancellingGivesTheCameraBack) {
+  nlohmann::json scene = nlohmann::json::parse(orxcam::DefaultSceneText());
+  scene["session"] = nlohmann::json::parse(R"([
+    {"step": "properties", "camera": "Cam1", "output": "a.png"},
+    {"step": "cancel"},
+    {"step": "properties", "camera": "Cam1", "output": "props.png"},
+    {"step": "navigate-preview", "orbit": 40, "dolly": 500},
+    {"step": "set", "field": "focalWheel", "value": "35"},
+    {"step": "set", "field": "yOriginWheel", "value": "-2500"},
+    {"step": "cancel"},
+    {"step": "properties", "camera": "Cam1", "output": "b.png"},
+    {"step": "navigate-preview", "orbit": -25},
+    {"step": "ok"},
+    {"step": "properties", "camera": "Cam1", "output": "c.png"},
+    {"step": "set", "field": "focalWheel", "value": "50"},
+    {"step": "cancel"}])");
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", scene.dump());
+  ASSERT_EQ(Run(args), 0) << err;
+  const auto camera = [&](const std::string& step) {
+    const std::size_t at = out.find(step);
+    if (at == std::string::npos) return std::string();
+    const std::size_t from = out.find(": Cam1 ", at);
+    return out.substr(from, out.find('\n', at) - from);
+  };
+  const std::string before = camera("session[1] cancel: closed");
+  ASSERT_FALSE(before.empty()) << out;
+  EXPECT_NE(camera("session[3] navigate-preview"), before) << "the navigation moved the camera";
+  EXPECT_NE(camera("session[4] set"), camera("session[3] navigate-preview"));
+  EXPECT_NE(camera("session[5] set"), camera("session[4] set"));
+  EXPECT_EQ(camera("session[6] cancel: closed"), before) << out;
+  const std::string kept = camera("session[9] ok: closed");
+  EXPECT_NE(kept, before);
+  EXPECT_EQ(camera("session[12] cancel: closed"), kept) << out;
+}
+
 TEST_F(OrxcamTest, PropertiesStepsNameTheirBadInput) {
   struct Case {
     const char* name;
@@ -91,7 +131,10 @@ TEST_F(OrxcamTest, PropertiesStepsNameTheirBadInput) {
       {"an unknown field",
        R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
            {"step": "set", "field": "irisWheel", "value": "1"}])",
-       "session[1].field: no radio button, check button or value field named \"irisWheel\""},
+       "session[1].field: no radio button, check button or value field named \"irisWheel\" on "
+       "the open pages (fields: conicalRadio, cylindricalRadio, focalWheel, zoomWheel, "
+       "xOriginWheel, yOriginWheel, zOriginWheel, xTargetWheel, yTargetWheel, zTargetWheel, "
+       "updateFromViewBut)"},
       {"no number",
        R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
            {"step": "set", "field": "focalWheel", "value": "wide"}])",

@@ -67,7 +67,7 @@ TEST_F(OrxcamTest, WindowStepsOpenNavigateRenameAndClose) {
       {
           "orxcam: session[0] window-close: Cam2 had no window open",
           "orxcam: session[1] window-open: opened Cam2's window \"Cam2\" on \"Main window\": its "
-          "800x500 viewer looks through Cam2",
+          "800x500 viewer shows Cam2's view",
           "orxcam: session[2] window-open: Cam2's window is open already",
           "orxcam: session[3] render: wrote the picture of Cam2's camera window to " +
               PathOf("window.png"),

@@ -137,6 +137,11 @@ private:
     std::string error, warning;
     const auto size = static_cast<unsigned int>(std::min<std::size_t>(bytes.size(), UINT_MAX));
     const bool binary = bytes.compare(0, 4, "glTF") == 0;
+    if (!binary)
+      if (const std::string where = JsonSyntaxError(bytes); !where.empty())
+        Fail("", Cat("is not a glTF file: a .gltf file is JSON text and a .glb file starts with "
+                     "\"glTF\", and this one is neither (not valid JSON at ",
+                     where, ")"));
     const bool loaded =
         binary ? loader.LoadBinaryFromMemory(&_model, &error, &warning,
                                              reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -157,6 +162,9 @@ private:
       if (names({"Camera", "camera", "\"perspective\"", "\"orthographic\""}))
         // Its " in OrthographicCamera" can be wrong (it says so of yfov too): left out.
         Fail(At("cameras", _model.cameras.size()), why.substr(0, why.find(" in ")));
+      if (!binary && names({"\"asset\" object not found"}))
+        Fail("", "is JSON but not glTF: it has no \"asset\" object (a glTF 2.0 file has one, "
+                 "with \"version\": \"2.0\")");
       Fail("", Cat(binary ? "not a binary glTF 2.0 file: " : "not a glTF 2.0 file: ", why));
     }
     if (_model.asset.version.rfind("2.", 0) != 0)

@@ -1,5 +1,6 @@
 #include "ORXCamJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,23 @@ std::size_t Utf8Length(std::string_view text) {
       (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
     return 0;
   return length;
+}
+
+// Edits (insertions, deletions, substitutions, swaps of neighbours) between two keys.
+std::size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i)
+    d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j)
+    d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
 }
 } // namespace
 
@@ -99,6 +117,42 @@ std::string NumberText(double value) {
   return error == std::errc() ? std::string(text, end) : Describe(value);
 }
 
+std::string TextPosition(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
+  const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+  const std::size_t column = start == std::string::npos ? offset + 1 : offset - start;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string JsonSyntaxError(const std::string& text) {
+  // Accepts every value; keeps where the first syntax error lies.
+  struct Acceptor : nlohmann::json_sax<nlohmann::json> {
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t byte, const std::string&,
+                     const nlohmann::detail::exception&) override {
+      where = byte == 0 ? 0 : byte - 1;
+      failed = true;
+      return false;
+    }
+    std::size_t where = 0;
+    bool failed = false;
+  } acceptor;
+  nlohmann::json::sax_parse(text, &acceptor);
+  return acceptor.failed ? TextPosition(text, acceptor.where) : std::string();
+}
+
 std::string Index(const std::string& path, std::size_t i) {
   return path + "[" + std::to_string(i) + "]";
 }
@@ -121,8 +175,13 @@ const nlohmann::json* Fields::Find(const std::string& key) {
 
 const nlohmann::json& Fields::Require(const std::string& key) {
   const nlohmann::json* p = Find(key);
-  if (!p) throw InputError(PathOf(key), "missing");
-  return *p;
+  if (p) return *p;
+  // A key nobody read that is a slip of this one is the fault to report, not the missing key.
+  for (const auto& [given, value] : _value.items())
+    if (!_known.contains(given) && Distance(given, key) <= std::min<std::size_t>(2, key.size() / 2))
+      throw InputError(PathOf(given),
+                       "unknown property (did you mean \"" + key + "\"? " + KnownText() + ")");
+  throw InputError(PathOf(key), "missing");
 }
 
 bool Fields::Has(const std::string& key) { return Find(key) != nullptr; }
@@ -237,15 +296,19 @@ const nlohmann::json& Fields::Array(const std::string& key) {
   return *p;
 }
 
+std::string Fields::KnownText() const {
+  std::string known;
+  for (const std::string& k : _known)
+    known += (known.empty() ? "" : ", ") + k;
+  return "known here: " + known;
+}
+
 Fields Fields::Object(const std::string& key) { return Fields(Require(key), PathOf(key)); }
 
 void Fields::Finish() const {
   for (const auto& [key, value] : _value.items()) {
     if (_known.contains(key)) continue;
-    std::string known;
-    for (const std::string& k : _known)
-      known += (known.empty() ? "" : ", ") + k;
-    throw InputError(PathOf(key), "unknown property (known here: " + known + ")");
+    throw InputError(PathOf(key), "unknown property (" + KnownText() + ")");
   }
 }
 

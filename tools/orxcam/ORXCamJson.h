@@ -39,6 +39,11 @@ std::string Format(double value);
 // The text as it is safe to echo on a terminal, on one line: control characters (C0, DEL, C1)
 // and bytes that are not UTF-8 become escapes (\n, \t, \x1B, \u009B), the rest stays.
 std::string Printable(std::string_view text);
+// Line and column of a byte offset of a text: "line 2, column 7".
+std::string TextPosition(const std::string& text, std::size_t offset);
+// Where the text stops being JSON ("line 1, column 14"), or empty when it is JSON; reads the text
+// without building its value.
+std::string JsonSyntaxError(const std::string& text);
 // "cameras" + 1 -> "cameras[1]".
 std::string Index(const std::string& path, std::size_t i);
 
@@ -82,7 +87,10 @@ public:
 
 private:
   const nlohmann::json* Find(const std::string& key);
+  // A required field; a missing one whose key was misspelt is reported as the unknown key.
   const nlohmann::json& Require(const std::string& key);
+  // "known here: name, origin, ..." (the keys read so far).
+  std::string KnownText() const;
 
   const nlohmann::json& _value;
   std::string _path;

@@ -18,15 +18,15 @@ namespace {
 
 // Millimetres; the product stands on z = 0. Cam1 (perspective) is selected and shows its full
 // symbol, Cam2 (parallel) and Cam3 (perspective) their pyramids; the session then selects the
-// parallel camera, then all three; opens Cam3's contextual menu among the three selected, looks
-// through Cam3 alone (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1, prints the
-// tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at the
-// target's pixel) and draws it, prints the undo list, undoes the drag and draws that; shows Cam2
-// again, moves it with the compass and draws it; stops looking through Cam3, opens Cam3's window,
-// draws it, turns the view in it by 40 degrees (which moves Cam3) and draws the window and the
-// main viewer, closes it and looks through Cam3 again; then edits Cam1 as a double-click does,
-// which brings the main viewer to Cam1's view, and draws what the viewer shows then; last, it
-// shows a slider-spinner at value 0 and after a drag of its wheel.
+// parallel camera, then all three; opens Cam3's contextual menu among the three selected, makes
+// Cam3 alone the active camera (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1,
+// prints the tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at
+// the target's pixel, which the summary prints) and draws it, prints the undo list, undoes the
+// drag and draws that; shows Cam2 again, moves it with the compass and draws it; makes Cam3 no
+// longer active, opens Cam3's window, draws it, turns the view in it by 40 degrees (which moves
+// Cam3) and draws the window and the main viewer, closes it and makes Cam3 active again; then
+// edits Cam1 as a double-click does, which synchronises the main viewer with Cam1, and draws what
+// the viewer shows then; last, it shows a slider-spinner at value 0 and after a drag of its wheel.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
@@ -67,7 +67,7 @@ const char* const kDefaultScene = R"({
     {"step": "command", "name": "ORXCamToggleLockedCmd"},
     {"step": "tree"},
     {"step": "menu", "camera": "Cam1"},
-    {"step": "render", "output": "session-cam3-looked-through-cam2-hidden.png"},
+    {"step": "render", "output": "session-cam3-active-cam2-hidden.png"},
     {"step": "drag", "camera": "Cam1", "handle": "target",
      "path": [[370, 307], [385, 296], [400, 285], [415, 275], [430, 266]]},
     {"step": "render", "output": "session-drag-cam1-target.png"},
@@ -88,7 +88,7 @@ const char* const kDefaultScene = R"({
     {"step": "window-close", "camera": "Cam3"},
     {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
     {"step": "edit", "camera": "Cam1"},
-    {"step": "render", "output": "session-through-cam1.png"},
+    {"step": "render", "output": "session-synchronised-cam1.png"},
     {"step": "wheel", "output": "session-wheel-value-0.png"},
     {"step": "wheel", "output": "session-wheel-after-drag.png", "path": [63, 73, 83, 93]},
     {"step": "properties", "camera": "Cam1", "output": "session-properties-cam1.png"},
@@ -232,15 +232,6 @@ private:
   std::optional<std::string> _tooDeep;
 };
 
-// Line and column of a byte offset, for messages about the text itself.
-std::string Position(const std::string& text, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  const std::size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
-  const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-  const std::size_t column = start == std::string::npos ? offset + 1 : offset - start;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 } // namespace
 
 const char* DefaultSceneText() { return kDefaultScene; }
@@ -271,8 +262,7 @@ SceneDesc ParseScene(const nlohmann::json& value) {
     if (!names.insert(c.name).second)
       throw InputError(path + ".name", "another camera is already named \"" + c.name + "\"");
     if (c.active && !active.empty())
-      throw InputError(path + ".active",
-                       "only one camera can be looked through, and " + active + " is");
+      throw InputError(path + ".active", "only one camera can be active, and " + active + " is");
     if (c.active) active = c.name;
     for (const auto& [field, point] :
          {std::pair{"origin", c.origin}, std::pair{"target", c.target}})
@@ -310,7 +300,7 @@ SceneDesc ParseSceneText(const std::string& text) {
     std::string why = e.what();
     if (const std::size_t colon = why.find(": "); colon != std::string::npos)
       why = why.substr(colon + 2);
-    throw InputError("", "not valid JSON at " + Position(text, e.byte == 0 ? 0 : e.byte - 1) +
+    throw InputError("", "not valid JSON at " + TextPosition(text, e.byte == 0 ? 0 : e.byte - 1) +
                              ": " + why);
   } catch (const nlohmann::json::out_of_range& e) {
     // A number too large for a double ("1e400"): find it to say where.
@@ -320,7 +310,7 @@ SceneDesc ParseSceneText(const std::string& text) {
     if (quote != std::string::npos) {
       const std::string number = why.substr(quote + 1, why.rfind('\'') - quote - 1);
       if (const std::size_t at = text.find(number); at != std::string::npos)
-        where = " at " + Position(text, at);
+        where = " at " + TextPosition(text, at);
       throw InputError("",
                        "number " + number + where + " is out of range (numbers must be finite)");
     }

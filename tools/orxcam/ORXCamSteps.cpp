@@ -5,6 +5,7 @@
 #include "ORXHost/ORXHostWindows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -73,8 +74,26 @@ std::string OverwritesInput(const std::string& file,
   return {};
 }
 
-std::string Session::OutputPath(Fields& step) const {
+std::string WrongExtension(const std::string& file, const char* extension) {
+  // A device or a pipe (/dev/stdout) takes what it is given, whatever its name.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_directory(status))
+    return {};
+  const std::string_view wanted(extension);
+  std::string given = std::filesystem::path(file).extension().string();
+  std::transform(given.begin(), given.end(), given.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (given == wanted) return {};
+  const char* what = wanted == ".png" ? "a PNG picture" : wanted == ".json" ? "JSON" : "glTF";
+  return "\"" + file + "\": orxcam writes " + what + " there, so the name must end in " + extension;
+}
+
+std::string Session::OutputPath(Fields& step, const char* extension) const {
   const std::string name = step.String("output");
+  if (const std::string why = WrongExtension(name, extension); !why.empty())
+    throw InputError(step.PathOf("output"), why);
   if (name.find('\0') != std::string::npos)
     throw InputError(step.PathOf("output"),
                      "must not hold a NUL character, got " + step.Given("output"));

@@ -23,6 +23,18 @@ ORXCommand* Find(ORXCommand* pRoot, std::string_view name) {
   return nullptr;
 }
 
+// The names of the controls a set step reaches below the root (radio and check buttons, value
+// fields: a control with a spinner named after it), in dialog order.
+void SettableNames(ORXCommand* pRoot, std::vector<std::string>& names) {
+  for (ORXCommand* pChild : pRoot->GetChildren()) {
+    const std::string& name = pChild->GetName();
+    if (dynamic_cast<ORXDlgRadioButton*>(pChild) || dynamic_cast<ORXDlgCheckButton*>(pChild) ||
+        dynamic_cast<ORXDlgSpinner*>(pChild->FindChild(name + "Spinner")))
+      names.push_back(name);
+    SettableNames(pChild, names);
+  }
+}
+
 // The dialog and all its parents are shown.
 bool Shown(const ORXDialog* pDialog) {
   for (; pDialog; pDialog = pDialog->GetParentDialog())
@@ -78,11 +90,18 @@ std::string Short(double value) {
   return text;
 }
 
+std::string Direction(const ORXMathDirection& d) {
+  return "(" + Short(d.x) + ", " + Short(d.y) + ", " + Short(d.z) + ")";
+}
+
+// All that the pages edit or give back on Cancel.
 std::string CameraText(ORXHostCamera& camera) {
   const ORXCameraState& s = camera.State();
   return camera.GetObjectName() + (s.projection == 0 ? " conical" : " cylindrical") +
-         ", view angle " + Short(s.viewAngle) + "\xC2\xB0, zoom " + Short(s.zoom) + ", eye " +
-         DescribePoint(s.origin) + ", target " + DescribePoint(s.target);
+         ", view angle " + Short(s.viewAngle) + "\xC2\xB0, zoom " + Short(s.zoom) +
+         ", focus distance " + Short(s.focusDistance) + ", eye " + DescribePoint(s.origin) +
+         ", target " + DescribePoint(s.target) + ", sight " + Direction(s.sight) + ", up " +
+         Direction(s.up) + (s.moveUpdate ? ", updated from views" : "");
 }
 
 // The camera the dialog was opened on.
@@ -106,7 +125,7 @@ std::string PagePicture(const std::string& output, const std::string& page) {
 void Properties(Session& session, Fields& step) {
   const std::string name = step.String("camera");
   ORXHostCamera& camera = session.Camera(name, step.PathOf("camera"));
-  const std::string output = session.OutputPath(step);
+  const std::string output = session.OutputPath(step, ".png");
   step.Finish();
   if (session.properties.IsOpen())
     throw InputError(step.Path(), "the property dialog is open already (ok, apply or cancel it)");
@@ -155,9 +174,14 @@ void Set(Session& session, Fields& step) {
   auto* pCheck = dynamic_cast<ORXDlgCheckButton*>(pControl);
   auto* pSpinner = dynamic_cast<ORXDlgSpinner*>(Find(pControl, field + "Spinner"));
   auto* pViewer = dynamic_cast<ORX2DViewer*>(Find(pControl, "wheelViewer"));
-  if (!pRadio && !pCheck && !pSpinner)
-    throw InputError(step.PathOf("field"), "no radio button, check button or value field named \"" +
-                                               field + "\" on the open pages");
+  if (!pRadio && !pCheck && !pSpinner) {
+    std::vector<std::string> names;
+    for (const ORXHostPropertyDialog::Page& page : dialog.GetPages())
+      if (page.pPage) SettableNames(page.pPage, names);
+    throw InputError(step.PathOf("field"),
+                     "no radio button, check button or value field named \"" + field +
+                         "\" on the open pages (fields: " + Join(names) + ")");
+  }
   bool done = false;
   std::string what;
   if (pRadio || pCheck) {

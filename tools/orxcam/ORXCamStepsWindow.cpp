@@ -66,7 +66,7 @@ void WindowOpen(Session& session, Fields& step) {
   session.Report("window-open", "opened " + name + "'s window " +
                                     Quoted(pMade->GetTitle().ConvertToStdString()) + " on " +
                                     Quoted(main) + ": its " + NumberText(width) + "x" +
-                                    NumberText(height) + " viewer looks through " + name);
+                                    NumberText(height) + " viewer shows " + name + "'s view");
 }
 
 // {"step": "window-navigate", "camera": "Cam3", "orbit": 40, "dolly": 500}: the user navigates in

@@ -27,6 +27,7 @@ struct Args {
   std::vector<std::string> importGltf;
   std::string module = DefaultModulePath();
   bool labels = true;
+  bool quiet = false; // nothing on the output stream; warnings and errors still go to err
   bool printDefaultScene = false;
 };
 
