@@ -90,8 +90,11 @@ std::string Short(double value) {
   return text;
 }
 
+// Appended: GCC 12's -Wstringop-overflow misfires on a "(" + string chain at -O3.
 std::string Direction(const ORXMathDirection& d) {
-  return "(" + Short(d.x) + ", " + Short(d.y) + ", " + Short(d.z) + ")";
+  std::string text("(");
+  text.append(Short(d.x)).append(", ").append(Short(d.y)).append(", ").append(Short(d.z));
+  return text.append(")");
 }
 
 // All that the pages edit or give back on Cancel.
