@@ -6,11 +6,13 @@
 
 #include <rapidjson/prettywriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 
+#include <string>
 #include <string_view>
 
 namespace orxcam {
@@ -22,8 +24,17 @@ public:
   void Key(std::string_view key) {
     _json.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
   }
+  // JSON text is UTF-8: a string that is not (a file name's bytes, say) keeps its ASCII, and each
+  // of its other bytes is written as U+FFFD, the replacement character.
   void String(std::string_view text) {
-    _json.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    if (IsUtf8(text)) {
+      _json.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+      return;
+    }
+    std::string valid;
+    for (char c : text)
+      valid.append(static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : "\xEF\xBF\xBD");
+    _json.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
   }
   void Bool(bool b) { _json.Bool(b); }
   void Int(int i) { _json.Int(i); }
@@ -60,6 +71,20 @@ public:
   }
 
 private:
+  static bool IsUtf8(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      return true;
+    const std::string terminated(text); // RapidJSON's input stream reads up to a NUL
+    rapidjson::StringStream in(terminated.c_str());
+    struct Discard {
+      void Put(char) {}
+    } discard;
+    while (in.Tell() < terminated.size())
+      if (!rapidjson::UTF8<>::Validate(in, discard)) return false;
+    return true;
+  }
+
   rapidjson::PrettyWriter<OutputFile> _json;
 };
 
