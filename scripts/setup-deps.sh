@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are installed: installs them with apt-get when
 # run as root, otherwise prints the exact apt-get line and stops.
+# Then installs the pinned npm packages of the glTF interop test (tests/gltf) with `npm ci`.
 # With --fuzz, also the packages of the fuzz run (clang 16 with libFuzzer's runtime); where they
 # are missing and cannot be installed, it says so and the fuzz run is skipped.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make lld pkg-config libgtest-dev libbenchmark-dev libcairo2-dev
-          nlohmann-json3-dev libcli11-dev libtinygltf-dev)
+          nlohmann-json3-dev libcli11-dev libtinygltf-dev rapidjson-dev nodejs assimp-utils)
 fuzz_packages=(clang-16 libclang-rt-16-dev)
 
 missing_of() {
@@ -17,17 +18,34 @@ missing_of() {
 }
 
 mapfile -t missing < <(missing_of "${packages[@]}")
+# Debian's npm, unless the installed nodejs brings its own.
+command -v npm >/dev/null || missing+=(npm)
 fuzz_missing=()
 if [ "${1:-}" = "--fuzz" ]; then
   mapfile -t fuzz_missing < <(missing_of "${fuzz_packages[@]}")
 fi
-[ ${#missing[@]} -eq 0 ] && [ ${#fuzz_missing[@]} -eq 0 ] && exit 0
+# The glTF interop test's packages, as its package-lock.json pins them, when they are not there
+# as pinned already.
+npm_packages() {
+  local dir
+  dir="$(dirname "$0")/../tests/gltf"
+  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.orxcam-package-lock.json"; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$dir/package-lock.json" "$dir/node_modules/.orxcam-package-lock.json"
+  fi
+}
+
+if [ ${#missing[@]} -eq 0 ] && [ ${#fuzz_missing[@]} -eq 0 ]; then
+  npm_packages
+  exit 0
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]} ${fuzz_missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y --no-install-recommends "${missing[@]}" "${fuzz_missing[@]}"
+  npm_packages
   exit 0
 fi
 if [ ${#missing[@]} -ne 0 ]; then
@@ -37,3 +55,4 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 echo "The fuzz run needs: ${fuzz_missing[*]} (sudo apt-get install -y --no-install-recommends" \
      "${fuzz_missing[*]}); it will be skipped." >&2
+npm_packages

@@ -1,6 +1,7 @@
 // Cameras in and out of glTF: the import of tests/fixtures/orxcam-two-cameras.gltf (and its .glb
 // form: the same JSON, its buffer in the BIN chunk) against figures worked out by hand, the lens
 // in the extras, the export's cameras and the round trip, and bad files.
+#include "ORXCamGltfCameras.h"
 #include "ORXCamGltfImport.h"
 #include "ORXCamToolTest.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -123,7 +125,7 @@ TEST_F(OrxcamTest, ImportTakesTheLensFromTheExtrasAndMakesNamesUnique) {
                {"name": "Taken", "camera": 1,
                 "matrix": [2, 0, 0, 0, 0, 1, 0.5, 0, 0, 0, 3, 0, 0, 0, -2, 1]}])",
                                                    R"([{"type": "perspective",
-                "perspective": {"yfov": 1.0, "znear": 0.05},
+                "perspective": {"yfov": 0.6911112, "znear": 0.05},
                 "extras": {"focalLength": 50, "filmHeight": 36, "targetDistance": 2.5,
                            "zoom": 3, "autoClipping": true, "comment": "kept by another tool"}},
                {"type": "orthographic",
@@ -137,8 +139,9 @@ TEST_F(OrxcamTest, ImportTakesTheLensFromTheExtrasAndMakesNamesUnique) {
   const orxcam::CameraDesc& a = cameras[0];
   EXPECT_EQ(a.name, "camera0"); // an unnamed node: its index
   ExpectNear(a.origin, {0, 0, 0}, 0, "eye");
-  ExpectNear(a.target, {0, 2500, 0}, 1e-9, "target");                  // glTF -Z is our +Y
-  EXPECT_NEAR(a.viewAngle, std::atan(18.0 / 50) * 180 / ORXPi, 1e-12); // not yfov
+  ExpectNear(a.target, {0, 2500, 0}, 1e-9, "target"); // glTF -Z is our +Y
+  // The lens agrees with yfov (as a tool keeping floats writes it back): it gives the angle.
+  EXPECT_NEAR(a.viewAngle, std::atan(18.0 / 50) * 180 / ORXPi, 1e-12);
   EXPECT_DOUBLE_EQ(a.zoom, 3);
   EXPECT_TRUE(a.autoClipping);
   EXPECT_DOUBLE_EQ(a.nearPlane, 50);
@@ -221,7 +224,30 @@ TEST_F(OrxcamTest, ExportThenImportGivesBackEveryCamera) {
   std::vector<orxcam::CameraDesc> expected = AsPlaced(scene.cameras);
   for (const orxcam::CameraDesc& c : orxcam::ReadGltfCameras(args.importGltf[0], scene))
     expected.push_back(c);
-  ExpectSameCameras(orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{}), expected);
+  // A camera that clips automatically comes back with the planes the export framed the scene
+  // with; the imported ones keep the file's.
+  for (orxcam::CameraDesc& c : expected)
+    if (c.autoClipping)
+      std::tie(c.nearPlane, c.farPlane) = orxcam::gltf::AutomaticClipping(
+          c.origin, (c.target - c.origin).Normalized(), c.target, scene.boxes.front());
+  const std::vector<orxcam::CameraDesc> got =
+      orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{});
+  ASSERT_EQ(got.size(), expected.size());
+  const auto relative = [](double a, double b) { return std::abs(a - b) / std::abs(b); };
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    const orxcam::CameraDesc &g = got[i], &e = expected[i];
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(g.name, e.name);
+    ExpectNear(g.origin, e.origin, 1e-6 * e.origin.Norm(), "origin");
+    ExpectNear(g.target, e.target, 1e-6 * e.target.Norm() + 1e-9, "target");
+    ExpectNear(g.up, e.up, 1e-6, "up");
+    EXPECT_EQ(g.projection, e.projection);
+    EXPECT_LE(relative(g.viewAngle, e.viewAngle), 1e-6) << g.viewAngle << " " << e.viewAngle;
+    EXPECT_LE(relative(g.zoom, e.zoom), 1e-6) << g.zoom << " " << e.zoom;
+    EXPECT_LE(relative(g.nearPlane, e.nearPlane), 1e-6);
+    EXPECT_LE(relative(g.farPlane, e.farPlane), 1e-6);
+    EXPECT_EQ(g.autoClipping, e.autoClipping);
+  }
 }
 
 // At the edges of what a scene file accepts, the export writes what the import reads back: a
@@ -253,6 +279,23 @@ TEST_F(OrxcamTest, CamerasAtTheLimitsSurviveExportAndImport) {
                     AsPlaced(orxcam::ParseSceneText(text).cameras));
 }
 
+// A product as large as a scene may hold: the far plane the export frames it with reaches across
+// it, beyond a coordinate's range, and the import reads it back.
+TEST_F(OrxcamTest, AutomaticClippingOfTheLargestSceneSurvivesItsImport) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", R"({
+  "viewer": {"width": 64, "height": 48},
+  "boxes": [{"min": [-1e9, -1e9, -1e9], "max": [1e9, 1e9, 1e9]}],
+  "cameras": [{"name": "Corner", "origin": [-1e9, -1e9, -1e9], "target": [0, 0, 0]}]
+})");
+  args.exportGltf = PathOf("cameras.gltf");
+  ASSERT_EQ(Run(args), 0) << err;
+  const std::vector<orxcam::CameraDesc> cameras =
+      orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{});
+  ASSERT_EQ(cameras.size(), 1u);
+  EXPECT_GT(cameras[0].farPlane, 3.4e9) << "the far corner, 2√3 × 1e9 mm away";
+}
+
 TEST_F(OrxcamTest, ExportWritesCamerasOtherToolsLookThrough) {
   orxcam::Args args = ArgsHere();
   args.scene = Write("scene.json", kRoundTripScene);
@@ -278,8 +321,15 @@ TEST_F(OrxcamTest, ExportWritesCamerasOtherToolsLookThrough) {
   EXPECT_EQ(wide.type, "perspective");
   EXPECT_NEAR(wide.perspective.yfov, 2 * Deg(35), 1e-12);
   EXPECT_NEAR(wide.perspective.aspectRatio, aspect, 1e-12);
-  EXPECT_DOUBLE_EQ(wide.perspective.znear, 0.001); // the host's 1 mm and 100 m
-  EXPECT_DOUBLE_EQ(wide.perspective.zfar, 100);
+  // Clipping automatically: the box's corners nearest and farthest along the sight,
+  // (-2000, -2000, 1000) to (0, 0, 300), are (-300, -300, 600) and (300, 300, 0), a thousandth
+  // nearer and farther.
+  const double sightLength = std::sqrt(2000.0 * 2000 + 2000.0 * 2000 + 700.0 * 700);
+  EXPECT_NEAR(wide.perspective.znear, (1700.0 * 2000 * 2 + 400 * 700) / sightLength * 0.999 / 1000,
+              1e-12);
+  EXPECT_NEAR(wide.perspective.zfar, (2300.0 * 2000 * 2 + 1000 * 700) / sightLength * 1.001 / 1000,
+              1e-12);
+  EXPECT_EQ(wide.extras.Get("autoClipping").Get<bool>(), true);
   // The lens on the module's 24 mm film: 12 mm / tan(half angle).
   EXPECT_NEAR(wide.extras.Get("focalLength").GetNumberAsDouble(), 12 / std::tan(Deg(35)), 1e-9);
   EXPECT_EQ(wide.extras.Get("filmHeight").GetNumberAsDouble(), 24);
@@ -409,31 +459,17 @@ const BadGltf kBadGltfs[] = {
      "", "/cameras/0/perspective/yfov: must be between 0 and pi (3.14159) radians"},
     {"ZfarBelowZnear",
      R"([{"op": "replace", "path": "/cameras/0/perspective/zfar", "value": 0.001}])", "",
-     "/cameras/0/perspective/zfar: must be above znear (0.01) and at most 1e6 metres, got 0.001"},
+     "/cameras/0/perspective/zfar: must be above znear (0.01) and at most 4e+06 metres, got 0.001"},
     {"YmagZero", R"([{"op": "replace", "path": "/cameras/1/orthographic/ymag", "value": 0}])", "",
      "/cameras/1/orthographic/ymag: must be above 0 metres (half the shown height), got 0"},
     {"YmagNegative", R"([{"op": "replace", "path": "/cameras/1/orthographic/ymag", "value": -1}])",
      "", "/cameras/1/orthographic/ymag: must be above 0 metres (half the shown height), got -1"},
     {"YmagTiny", R"([{"op": "replace", "path": "/cameras/1/orthographic/ymag", "value": 1e-300}])",
      "", "/cameras/1/orthographic/ymag: gives a zoom of "},
-    {"FocalLengthNotANumber",
-     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"focalLength": "long"}}])", "",
-     "/cameras/0/extras/focalLength: must be a number of millimetres above 0"},
-    // What a scene file's camera must be, an imported one must be too.
-    {"TargetOnTheEye",
-     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"targetDistance": 1e-300}}])", "",
-     "/cameras/0/extras/targetDistance: must be at least 1e-06 metres (the target 0.001 mm from "
-     "the eye), got 1e-300"},
-    {"TargetOnTheEyeDenormal",
-     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"targetDistance": 5e-324}}])", "",
-     "/cameras/0/extras/targetDistance: must be at least 1e-06 metres"},
     {"ViewAngleBelowTheScenes",
      R"([{"op": "replace", "path": "/cameras/0/perspective/yfov", "value": 1e-10}])", "",
      "/cameras/0/perspective/yfov: gives a half view angle of 2.8647889756541163e-09 degrees, "
      "which must lie between 0.001 and 90"},
-    {"ZoomAboveTheScenes",
-     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"zoom": 1e300}}])", "",
-     "/cameras/0/extras/zoom: must lie between 1e-09 and 1e+09, got 1e+300"},
     {"SingularMatrix",
      R"([{"op": "replace", "path": "/nodes/2/matrix", "value": [1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]}])",
      "",
@@ -627,3 +663,195 @@ TEST_F(OrxcamTest, FilesTheRunReadsAreNeverWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// The fixture with its perspective camera's extras replaced.
+std::string FixtureWithExtras(const nlohmann::json& extras) {
+  nlohmann::json fixture = nlohmann::json::parse(ReadText(kFixture + ".gltf"));
+  fixture["cameras"][0]["extras"] = extras;
+  return fixture.dump();
+}
+
+nlohmann::json CameraOf(const nlohmann::json& gltf, const std::string& name) {
+  for (const nlohmann::json& node : gltf["nodes"])
+    if (node.value("name", "") == name && node.contains("camera"))
+      return gltf["cameras"][node["camera"].get<int>()];
+  ADD_FAILURE() << "no camera node " << name;
+  return {};
+}
+
+} // namespace
+
+// Extras are application data that other tools keep in their own way: each is read as meant, or
+// left out with one warning line naming the file and the JSON pointer, the standard fields
+// standing; the run goes on. The fixture's perspective camera has yfov 0.7.
+TEST_F(OrxcamTest, ExtrasAreReadAsMeantOrLeftOutWithAWarning) {
+  const double fromYfov = 0.35 / ORXDegreeToRadian;
+  const double lens = 12 / std::tan(0.35); // on the 24 mm film: yfov 0.7 again
+  struct Case {
+    const char* name;
+    nlohmann::json extras;
+    std::string warning; // after "<file>: "; empty for none
+    bool autoClipping;
+    double viewAngle, zoom;
+  };
+  const Case cases[] = {
+      {"a boolean kept as 1", {{"autoClipping", 1}}, "", true, fromYfov, 1},
+      {"a boolean kept as 0", {{"autoClipping", 0}}, "", false, fromYfov, 1},
+      {"a boolean as a word",
+       {{"autoClipping", "yes"}},
+       "/cameras/0/extras/autoClipping: must be true or false (or 1 or 0); ignored",
+       false,
+       fromYfov,
+       1},
+      {"a length as a word",
+       {{"focalLength", "long"}, {"zoom", 2}},
+       "/cameras/0/extras/focalLength: must be a number of millimetres above 0; ignored",
+       false,
+       fromYfov,
+       2},
+      {"a zoom below 0",
+       {{"zoom", -2}},
+       "/cameras/0/extras/zoom: must be a number of times above 0, got -2; ignored",
+       false,
+       fromYfov,
+       1},
+      // What a scene file's camera must be, an imported one is: the standard fields stand.
+      {"a target on the eye",
+       {{"targetDistance", 1e-300}},
+       "/cameras/0/extras/targetDistance: must be at least 1e-06 metres (the target 0.001 mm from "
+       "the eye), got 1e-300; ignored",
+       false,
+       fromYfov,
+       1},
+      {"a zoom beyond a scene's",
+       {{"zoom", 1e300}},
+       "/cameras/0/extras/zoom: must lie between 1e-09 and 1e+09, got 1e+300; ignored",
+       false,
+       fromYfov,
+       1},
+      {"the lens changed elsewhere",
+       {{"focalLength", 12 / std::tan(20 * ORXDegreeToRadian)}, {"autoClipping", true}},
+       "/cameras/0/extras/focalLength: gives a yfov of 0.698131",
+       true,
+       fromYfov,
+       1},
+      {"the lens agreeing in single precision",
+       {{"focalLength", static_cast<float>(lens)}},
+       "",
+       false,
+       std::atan(12.0 / static_cast<float>(lens)) / ORXDegreeToRadian,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = Write("extras.gltf", FixtureWithExtras(c.extras));
+    orxcam::Args args = ArgsHere();
+    args.scene = Write("scene.json", TwoCameraScene());
+    args.importGltf = {file};
+    ASSERT_EQ(Run(args), 0) << err;
+    if (c.warning.empty()) {
+      EXPECT_EQ(err, "");
+    } else {
+      const std::string line = "orxcam: warning: " + file + ": " + c.warning;
+      EXPECT_EQ(err.substr(0, line.size()), line) << err;
+      EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    }
+    std::vector<std::string> warnings;
+    const std::vector<orxcam::CameraDesc> cameras =
+        orxcam::ReadGltfCameras(file, orxcam::SceneDesc{}, &warnings);
+    ASSERT_EQ(cameras.size(), 2u);
+    EXPECT_EQ(warnings.size(), c.warning.empty() ? 0u : 1u);
+    EXPECT_EQ(cameras[0].autoClipping, c.autoClipping);
+    EXPECT_NEAR(cameras[0].viewAngle, c.viewAngle, 1e-12);
+    EXPECT_DOUBLE_EQ(cameras[0].zoom, c.zoom);
+  }
+}
+
+// orxcam -> another tool -> orxcam -> another tool changes nothing that the other tool's user set:
+// here as Blender writes our export back (its lens changed to 35 mm, yfov 0.6606, the stale
+// focal length kept, the boolean kept as 1, a 3:2 frame, a wider orthographic one and a property
+// of its own).
+TEST_F(OrxcamTest, RoundTripThroughAnotherToolKeepsWhatItsUserSet) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", kRoundTripScene);
+  args.exportGltf = PathOf("ours.gltf");
+  ASSERT_EQ(Run(args), 0) << err;
+  nlohmann::json gltf = ReadJson(args.exportGltf);
+  for (nlohmann::json& node : gltf["nodes"]) {
+    if (!node.contains("camera")) continue;
+    nlohmann::json& camera = gltf["cameras"][node["camera"].get<int>()];
+    camera["extras"]["autoClipping"] = camera["extras"]["autoClipping"].get<bool>() ? 1 : 0;
+    if (node["name"] == "Wide") {
+      camera["perspective"]["yfov"] = 0.6606;
+      camera["perspective"]["aspectRatio"] = 1.5;
+      camera["extras"]["rig"] = {{"lens", 35}, {"tags", {"hero", true, 2.5}}};
+    }
+    if (node["name"] == "Flat") camera["orthographic"]["xmag"] = 3;
+  }
+  const nlohmann::json blender = gltf;
+  const std::string boxes = R"({"viewer": {"width": 640, "height": 480},
+    "boxes": [{"min": [-300, -300, 0], "max": [300, 300, 600]}], "cameras": []})";
+  std::string previous = Write("blender.gltf", blender.dump());
+  for (const char* round : {"first", "second"}) {
+    SCOPED_TRACE(round);
+    args = ArgsHere();
+    args.scene = Write("boxes.json", boxes);
+    args.importGltf = {previous};
+    args.exportGltf = PathOf(std::string(round) + ".gltf");
+    ASSERT_EQ(Run(args), 0) << err;
+    // The stale lens is named once, the first time.
+    EXPECT_EQ(err.find("/extras/focalLength: gives a yfov of") != std::string::npos,
+              std::string(round) == "first")
+        << err;
+    const nlohmann::json again = ReadJson(args.exportGltf);
+    for (const char* name : {"Wide", "Flat", "Down", "Placed", "Upside down"}) {
+      SCOPED_TRACE(name);
+      const nlohmann::json was = CameraOf(blender, name), is = CameraOf(again, name);
+      EXPECT_EQ(is["type"], was["type"]);
+      const std::string type = was["type"];
+      for (const auto& [key, value] : was[type].items())
+        EXPECT_NEAR(is[type][key].get<double>(), value.get<double>(),
+                    1e-9 * std::abs(value.get<double>()))
+            << key;
+      EXPECT_EQ(is["extras"]["autoClipping"], was["extras"]["autoClipping"] == 1);
+      EXPECT_EQ(is["extras"].value("rig", nlohmann::json()),
+                was["extras"].value("rig", nlohmann::json()));
+    }
+    previous = args.exportGltf;
+  }
+}
+
+// Each node's name is its own, the camera's name its camera node's; an infinite far plane is
+// one left out.
+TEST_F(OrxcamTest, ExportNamesEachNodeOnceAndLeavesAnInfiniteFarPlaneOut) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", R"({"viewer": {"width": 640, "height": 480},
+    "boxes": [{"min": [-300, -300, 0], "max": [300, 300, 600]}],
+    "cameras": [{"name": "Product", "origin": [-2000, -2000, 1000], "target": [0, 0, 300]},
+                {"name": "Cam1 symbol", "origin": [2000, -2000, 1000], "target": [0, 0, 300]},
+                {"name": "Cam1", "origin": [0, -3000, 1000], "target": [0, 0, 300]}]})");
+  args.importGltf = {Write("endless.gltf", Gltf(R"([{"name": "Endless", "camera": 0}])",
+                                                R"([{"type": "perspective",
+                                                     "perspective": {"yfov": 0.8, "znear": 0.1}}])"))};
+  args.exportGltf = PathOf("cameras.gltf");
+  ASSERT_EQ(Run(args), 0) << err;
+  const nlohmann::json gltf = ReadJson(args.exportGltf);
+  std::set<std::string> names;
+  std::vector<std::string> cameraNodes;
+  for (const nlohmann::json& node : gltf["nodes"]) {
+    EXPECT_TRUE(names.insert(node["name"]).second) << "twice: " << node["name"];
+    if (node.contains("camera")) {
+      cameraNodes.push_back(node["name"]);
+      EXPECT_EQ(gltf["cameras"][node["camera"].get<int>()]["name"], node["name"]);
+    }
+  }
+  EXPECT_EQ(cameraNodes, (std::vector<std::string>{"Product", "Cam1 symbol", "Cam1", "Endless"}));
+  EXPECT_TRUE(names.contains("Cam1 symbol 2")) << "Cam1's symbol";
+  EXPECT_TRUE(names.contains("Product 2")) << "the product";
+  const nlohmann::json endless = CameraOf(gltf, "Endless");
+  EXPECT_FALSE(endless["perspective"].contains("zfar")) << endless;
+  EXPECT_DOUBLE_EQ(endless["perspective"]["znear"].get<double>(), 0.1);
+  EXPECT_TRUE(CameraOf(gltf, "Cam1")["perspective"].contains("zfar")); // clips automatically
+}

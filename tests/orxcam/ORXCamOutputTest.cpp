@@ -174,3 +174,21 @@ TEST_F(OrxcamTest, OutputReplacesTheOldFileAndFollowsALink) {
 }
 
 } // namespace
+
+namespace {
+
+// A scene file whose name is not UTF-8 (a file name's bytes): the dump and the glTF, which give the
+// scene's name, stay JSON, the byte written as U+FFFD.
+TEST_F(OrxcamTest, OutputsStayJsonForANameThatIsNotUtf8) {
+  orxcam::Args args = ArgsHere();
+  args.labels = false;
+  args.scene = Write("scene\xff.json", TwoCameraScene());
+  args.dumpReps = PathOf("reps.json");
+  args.exportGltf = PathOf("cameras.gltf");
+  ASSERT_EQ(Run(args), 0) << err;
+  const std::string shown = PathOf("scene\xEF\xBF\xBD.json");
+  EXPECT_EQ(ReadJson(args.dumpReps)["scene"], shown);
+  EXPECT_EQ(ReadJson(args.exportGltf)["scenes"][0]["name"], shown);
+}
+
+} // namespace

@@ -79,7 +79,7 @@ TEST_F(OrxcamTest, LargeImportShowsItsProgressAndPlacesADeepChain) {
   const std::string file = Write("chain.gltf", gltf.dump());
   std::ostringstream progress;
   const std::vector<orxcam::CameraDesc> cameras =
-      orxcam::ReadGltfCameras(file, orxcam::SceneDesc{}, nullptr, &progress);
+      orxcam::ReadGltfCameras(file, orxcam::SceneDesc{}, nullptr, nullptr, &progress);
   EXPECT_EQ(progress.str(), "orxcam: 10000 cameras: importing the cameras of " + file + "\n");
   ASSERT_EQ(cameras.size(), large);
   // Node k stands (k + 1) mm up glTF's Y, our Z.

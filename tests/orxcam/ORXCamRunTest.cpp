@@ -96,8 +96,8 @@ TEST_F(OrxcamTest, SceneFileRoundTrip) {
         vertices[node.name][p.mode] += model.accessors[p.attributes.at("POSITION")].count;
   EXPECT_EQ(vertices, (std::map<std::string, std::map<int, std::size_t>>{
                           {"Product", {{TINYGLTF_MODE_LINE, 24}}},
-                          {"Cam1", {{TINYGLTF_MODE_LINE, 34}, {TINYGLTF_MODE_POINTS, 1}}},
-                          {"Cam2", {{TINYGLTF_MODE_LINE, 16}}}}));
+                          {"Cam1 symbol", {{TINYGLTF_MODE_LINE, 34}, {TINYGLTF_MODE_POINTS, 1}}},
+                          {"Cam2 symbol", {{TINYGLTF_MODE_LINE, 16}}}}));
   ASSERT_EQ(model.scenes.size(), 1u);
   const tinygltf::Node& root = model.nodes[model.scenes[0].nodes.at(0)];
   EXPECT_EQ(root.scale, (std::vector<double>{0.001, 0.001, 0.001})); // millimetres
@@ -153,7 +153,10 @@ TEST_F(OrxcamTest, CamerasSharingAnEyeKeepTheirOwnSymbols) {
     std::vector<std::string> meshes;
     for (const tinygltf::Node& node : model.nodes)
       if (node.mesh >= 0 && node.name != "Product") meshes.push_back(node.name);
-    EXPECT_EQ(meshes, c.symbols);
+    std::vector<std::string> symbolNodes;
+    for (const std::string& camera : c.symbols)
+      symbolNodes.push_back(camera + " symbol");
+    EXPECT_EQ(meshes, symbolNodes);
   }
 }
 

@@ -99,42 +99,76 @@ void OutputBatch::Commit() {
     }
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
+OutputFile::OutputFile(const std::string& path) : _path(path) {
   if (path.find('\0') != std::string::npos) {
     std::string message = "cannot write \"";
     message.append(path.c_str()).append("...\": the file name holds a NUL character");
     throw Error(message);
   }
+  _buffer.reserve(kBufferBytes);
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) Fail(path, EISDIR);
+  if (exists && S_ISDIR(existing.st_mode)) orxcam::Fail(path, EISDIR);
   if (exists && !S_ISREG(existing.st_mode)) {
     // A device or a pipe cannot be replaced, only written.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) Fail(path, errno);
-    const int error = WriteAll(fd, bytes);
-    const int closeError = ::close(fd) == 0 ? 0 : errno;
-    if (error != 0 || closeError != 0) Fail(path, error != 0 ? error : closeError);
+    _fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (_fd < 0) orxcam::Fail(path, errno);
     return;
   }
   // Through a symbolic link: the file it names is replaced, the link stays.
   const Temporary t = MakeTemporary(path, exists);
-  const std::string& temporary = t.path;
-  const int fd = t.fd;
+  _fd = t.fd;
+  _temporary = t.path;
+  _target = t.target;
   // mkstemp makes the file private; the output gets the mode of the file it replaces, or that of
   // a new file.
-  int error = ::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode()) == 0 ? 0 : errno;
-  if (error == 0) error = WriteAll(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && pCurrentBatch) {
-    pCurrentBatch->_waiting.push_back({temporary, t.target, path});
+  if (::fchmod(_fd, exists ? existing.st_mode & 07777 : NewFileMode()) != 0) _error = errno;
+}
+
+OutputFile::~OutputFile() {
+  if (_fd >= 0) ::close(_fd);
+  if (!_temporary.empty()) ::unlink(_temporary.c_str());
+}
+
+void OutputFile::Write(std::string_view bytes) {
+  if (_buffer.size() + bytes.size() > kBufferBytes) Drain();
+  if (bytes.size() >= kBufferBytes) {
+    if (_error == 0) _error = WriteAll(_fd, bytes);
     return;
   }
-  if (error == 0 && ::rename(temporary.c_str(), t.target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    Fail(path, error);
+  _buffer.insert(_buffer.end(), bytes.begin(), bytes.end());
+}
+
+void OutputFile::Drain() {
+  if (_error == 0) _error = WriteAll(_fd, {_buffer.data(), _buffer.size()});
+  _buffer.clear();
+}
+
+void OutputFile::Fail(int error) {
+  if (!_temporary.empty()) ::unlink(_temporary.c_str());
+  _temporary.clear();
+  orxcam::Fail(_path, error);
+}
+
+void OutputFile::Commit() {
+  Drain();
+  const int fd = _fd;
+  _fd = -1;
+  if (::close(fd) != 0 && _error == 0) _error = errno;
+  if (_error != 0) Fail(_error);
+  if (_temporary.empty()) return;
+  if (pCurrentBatch) {
+    pCurrentBatch->_waiting.push_back({_temporary, _target, _path});
+  } else if (::rename(_temporary.c_str(), _target.c_str()) != 0) {
+    Fail(errno);
   }
+  _temporary.clear();
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  OutputFile file(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 std::string ReadRegularFile(const std::string& path, long maxBytes, const std::string& holder) {

@@ -8,16 +8,50 @@
 
 namespace orxcam {
 
-// Writes the bytes as the file at path: into a temporary file in the same directory, every write
-// and the close checked, then renamed over the target (a symbolic link keeps pointing at the
-// file it names). A target that exists and is no regular file (a device or a pipe, such as
-// /dev/stdout or /dev/full) is written straight, with the same checks. A failure removes the
-// temporary file, leaves the old file (or none) and throws Error "cannot write <path>: <why>".
-// While an OutputBatch is open, the file stays beside its target until the batch commits.
+// An output written as it is produced and put in place whole: the bytes go into a temporary file
+// in the target's directory, every write and the close checked, and Commit renames it over the
+// target (a symbolic link keeps pointing at the file it names). A target that exists and is no
+// regular file (a device or a pipe, such as /dev/stdout or /dev/full) is written straight, with
+// the same checks. It is also the output stream of RapidJSON's writers (Put, Flush): a write that
+// fails is remembered and the rest ignored, and Commit reports it. A failure, or an output never
+// committed (its producer threw), removes the temporary file and leaves the old file (or none);
+// Commit throws Error "cannot write <path>: <why>". While an OutputBatch is open, Commit leaves the
+// finished file beside its target, and the batch puts it in place.
+class OutputFile {
+public:
+  using Ch = char;
+
+  explicit OutputFile(const std::string& path);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  void Put(char c) {
+    _buffer.push_back(c);
+    if (_buffer.size() >= kBufferBytes) Drain();
+  }
+  void Write(std::string_view bytes);
+  void Flush() {}
+  void Commit();
+
+private:
+  static constexpr std::size_t kBufferBytes = 1 << 16;
+  void Drain();
+  [[noreturn]] void Fail(int error);
+
+  std::string _path;
+  std::string _temporary; // empty when the target is written straight
+  std::string _target;
+  int _fd = -1;
+  int _error = 0; // the errno of the first write that failed
+  std::vector<char> _buffer;
+};
+
+// The bytes as the file at path, through an OutputFile.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 // The outputs of a run, put in place together when it ends well: while a batch is open, every
-// file WriteWholeFile writes waits beside its target, and Commit renames them all into place in
+// file an OutputFile writes waits beside its target, and Commit renames them all into place in
 // the order written (a name written twice: the later one). A batch ended without Commit removes
 // them, so that a run that fails late leaves every file as it was, the earlier steps' too.
 class OutputBatch {
@@ -37,7 +71,7 @@ private:
   struct Waiting {
     std::string temporary, target, path; // path: as the run named it
   };
-  friend void WriteWholeFile(const std::string& path, std::string_view bytes);
+  friend class OutputFile;
   std::vector<Waiting> _waiting;
   OutputBatch* _pOuter;
 };

@@ -1,10 +1,11 @@
 #include "ORXCamGltfCameras.h"
 
-#include <tiny_gltf.h>
+#include "ORXCamJsonWriter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace orxcam::gltf {
 
@@ -60,77 +61,162 @@ ORXMathTransformation RotationOf(const std::vector<double>& q) {
   return r;
 }
 
+std::optional<ORXBox> ProductExtent(ORXHostScene& scene) {
+  const auto& boxes = scene.Product().GetBoxes();
+  if (boxes.empty()) return std::nullopt;
+  ORXBox extent = boxes.front();
+  for (const ORXBox& b : boxes) {
+    extent.min = {std::min(extent.min.x, b.min.x), std::min(extent.min.y, b.min.y),
+                  std::min(extent.min.z, b.min.z)};
+    extent.max = {std::max(extent.max.x, b.max.x), std::max(extent.max.y, b.max.y),
+                  std::max(extent.max.z, b.max.z)};
+  }
+  return extent;
+}
+
+std::pair<double, double> AutomaticClipping(const ORXMathPoint& eye, const ORXMathDirection& sight,
+                                            const ORXMathPoint& target, const ORXBox& extent) {
+  double nearest = (target - eye).Dot(sight), deepest = nearest;
+  for (int i = 0; i < 8; ++i) {
+    const ORXMathPoint corner{i & 1 ? extent.max.x : extent.min.x,
+                              i & 2 ? extent.max.y : extent.min.y,
+                              i & 4 ? extent.max.z : extent.min.z};
+    const double depth = (corner - eye).Dot(sight);
+    nearest = std::min(nearest, depth);
+    deepest = std::max(deepest, depth);
+  }
+  const double farPlane = deepest * (1 + 1e-3);
+  return {std::max(nearest * (1 - 1e-3), farPlane * 1e-6), farPlane};
+}
+
 namespace {
 
-std::vector<double> Coordinates(const ORXMathVector& v) { return {v.x, v.y, v.z}; }
+// The camera's placement, as the module draws it: its eye and its right, up and sight directions.
+struct Placement {
+  ORXMathPoint eye;
+  ORXMathDirection sight, up;
+};
 
-tinygltf::Camera MakeCamera(ORXHostCamera& camera, double distance, double aspect) {
-  tinygltf::Camera c;
-  c.name = camera.GetObjectName();
+Placement PlacementOf(ORXHostCamera& camera) {
+  ORXMathTransformation placement;
+  camera.GetAbsPosition(placement, nullptr, 1);
+  Placement p;
+  p.sight = placement.columns[2].Normalized();
+  p.up = (placement.columns[1] - p.sight * placement.columns[1].Dot(p.sight)).Normalized();
+  p.eye = camera.GetOrigin();
+  return p;
+}
+
+void WriteCamera(JsonWriter& json, ORXHostCamera& camera, double aspect,
+                 const std::optional<ORXBox>& extent, const Kept* pKept) {
+  const Placement placement = PlacementOf(camera);
+  const double distance = placement.eye.DistanceTo(camera.GetTarget());
   const double angle = camera.GetViewAngle();
-  const double nearPlane = camera.GetNearPlane() / kMillimetresPerMetre;
-  const double farPlane = camera.GetFarPlane() / kMillimetresPerMetre;
-  tinygltf::Value::Object extras;
-  extras[kFocalLength] = tinygltf::Value(FocalLength(angle));
-  extras[kFilmHeightKey] = tinygltf::Value(kFilmHeight);
-  extras[kTargetDistance] = tinygltf::Value(distance / kMillimetresPerMetre);
-  extras[kAutoClipping] = tinygltf::Value(camera.GetAutoClippingActive());
-  if (camera.GetProjectionType() == 1) {
-    c.type = "orthographic";
-    c.orthographic.ymag =
-        ParallelHalfHeight(distance, angle, camera.GetZoom()) / kMillimetresPerMetre;
-    c.orthographic.xmag = c.orthographic.ymag * aspect;
-    c.orthographic.znear = std::max(nearPlane, 0.0);
-    // glTF wants a finite far plane beyond the near one here.
-    c.orthographic.zfar = std::isfinite(farPlane) && farPlane > c.orthographic.znear
-                              ? farPlane
-                              : std::max(c.orthographic.znear * 2, 1.0e6);
-  } else {
-    c.type = "perspective";
-    c.perspective.yfov = 2 * angle * ORXDegreeToRadian;
-    c.perspective.aspectRatio = aspect;
+  const bool automatic = camera.GetAutoClippingActive();
+  double nearPlane = camera.GetNearPlane(), farPlane = camera.GetFarPlane();
+  if (automatic && extent)
+    std::tie(nearPlane, farPlane) =
+        AutomaticClipping(placement.eye, placement.sight, camera.GetTarget(), *extent);
+  nearPlane /= kMillimetresPerMetre;
+  farPlane /= kMillimetresPerMetre;
+  const bool perspective = camera.GetProjectionType() != 1;
+
+  json.StartObject();
+  json.Key("name");
+  json.String(camera.GetObjectName());
+  json.Key("type");
+  json.String(perspective ? "perspective" : "orthographic");
+  json.Key(perspective ? "perspective" : "orthographic");
+  json.StartObject();
+  if (perspective) {
+    json.Key("aspectRatio");
+    json.Double(aspect);
+    json.Key("yfov");
+    json.Double(2 * angle * ORXDegreeToRadian);
     // glTF wants a near plane above 0 here; 1 mm is the host's own default.
-    c.perspective.znear = nearPlane > 0 ? nearPlane : 1 / kMillimetresPerMetre;
-    // 0 is how tinygltf says "infinite" (it writes the value as it is).
-    c.perspective.zfar = std::isfinite(farPlane) && farPlane > c.perspective.znear ? farPlane : 0;
-    extras[kZoom] = tinygltf::Value(camera.GetZoom());
+    const double znear = nearPlane > 0 ? nearPlane : 1 / kMillimetresPerMetre;
+    json.Key("znear");
+    json.Double(znear);
+    // An infinite far plane is one left out.
+    if (std::isfinite(farPlane) && farPlane > znear) {
+      json.Key("zfar");
+      json.Double(farPlane);
+    }
+  } else {
+    const double ymag =
+        ParallelHalfHeight(distance, angle, camera.GetZoom()) / kMillimetresPerMetre;
+    json.Key("xmag");
+    json.Double(ymag * aspect);
+    json.Key("ymag");
+    json.Double(ymag);
+    const double znear = std::max(nearPlane, 0.0);
+    json.Key("znear");
+    json.Double(znear);
+    // glTF wants a finite far plane beyond the near one here.
+    json.Key("zfar");
+    json.Double(std::isfinite(farPlane) && farPlane > znear ? farPlane
+                                                            : std::max(znear * 2, 1.0e6));
   }
-  c.extras = tinygltf::Value(std::move(extras));
-  return c;
+  json.EndObject();
+  json.Key("extras");
+  json.StartObject();
+  json.Key(kFocalLength);
+  json.Double(FocalLength(angle));
+  json.Key(kFilmHeightKey);
+  json.Double(kFilmHeight);
+  json.Key(kTargetDistance);
+  json.Double(distance / kMillimetresPerMetre);
+  json.Key(kAutoClipping);
+  json.Bool(automatic);
+  if (perspective) {
+    json.Key(kZoom);
+    json.Double(camera.GetZoom());
+  }
+  if (pKept)
+    for (const auto& [key, value] : pKept->extras) {
+      json.Key(key);
+      json.Raw(value);
+    }
+  json.EndObject();
+  json.EndObject();
 }
 
 } // namespace
 
-std::vector<int> AddCameraNodes(tinygltf::Model& model, ORXHostScene& scene) {
+void WriteCameras(JsonWriter& json, ORXHostScene& scene, const KeptByCamera* pKept) {
   float width = 0, height = 0;
   scene.Viewer().GetGraphicSize(width, height);
-  const double aspect = height > 0 ? double(width) / height : 1.0;
-  std::vector<int> nodes;
+  const double viewerAspect = height > 0 ? double(width) / height : 1.0;
+  const std::optional<ORXBox> extent = ProductExtent(scene);
   for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList()) {
-    ORXHostCamera& camera = *spCamera;
-    // The camera's placement, as the module draws it: right, up and sight directions.
-    ORXMathTransformation placement;
-    camera.GetAbsPosition(placement, nullptr, 1);
-    const ORXMathDirection sight = placement.columns[2].Normalized();
-    const ORXMathDirection up =
-        (placement.columns[1] - sight * placement.columns[1].Dot(sight)).Normalized();
-    const ORXMathPoint origin = camera.GetOrigin();
-
-    model.cameras.push_back(MakeCamera(camera, origin.DistanceTo(camera.GetTarget()), aspect));
-    // A glTF camera looks down its node's -Z with +Y up and +X to the right.
-    ORXMathTransformation rotation;
-    rotation.columns[0] = DirectionToGltf(sight.Cross(up));
-    rotation.columns[1] = DirectionToGltf(up);
-    rotation.columns[2] = DirectionToGltf(-sight);
-    tinygltf::Node node;
-    node.name = camera.GetObjectName();
-    node.camera = static_cast<int>(model.cameras.size() - 1);
-    node.translation = Coordinates(PointToGltf(origin));
-    node.rotation = Quaternion(rotation);
-    model.nodes.push_back(node);
-    nodes.push_back(static_cast<int>(model.nodes.size() - 1));
+    const Kept* pCameraKept = nullptr;
+    if (pKept)
+      if (const auto it = pKept->find(spCamera.get()); it != pKept->end())
+        pCameraKept = &it->second;
+    const double aspect = pCameraKept && pCameraKept->aspect ? *pCameraKept->aspect : viewerAspect;
+    WriteCamera(json, *spCamera, aspect, extent, pCameraKept);
   }
-  return nodes;
+}
+
+void WriteCameraNode(JsonWriter& json, ORXHostCamera& camera, const std::string& name, int index) {
+  const Placement p = PlacementOf(camera);
+  // A glTF camera looks down its node's -Z with +Y up and +X to the right.
+  ORXMathTransformation rotation;
+  rotation.columns[0] = DirectionToGltf(p.sight.Cross(p.up));
+  rotation.columns[1] = DirectionToGltf(p.up);
+  rotation.columns[2] = DirectionToGltf(-p.sight);
+  const ORXMathPoint eye = PointToGltf(p.eye);
+  const std::vector<double> q = Quaternion(rotation);
+  json.StartObject();
+  json.Key("name");
+  json.String(name);
+  json.Key("camera");
+  json.Int(index);
+  json.Key("translation");
+  json.Numbers({eye.x, eye.y, eye.z});
+  json.Key("rotation");
+  json.Numbers({q[0], q[1], q[2], q[3]});
+  json.EndObject();
 }
 
 } // namespace orxcam::gltf

@@ -5,10 +5,14 @@
 #include "ORXHost/ORXFrame/ORXHostScene.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
-namespace tinygltf {
-class Model;
+namespace orxcam {
+class JsonWriter;
 }
 
 namespace orxcam::gltf {
@@ -54,11 +58,45 @@ inline constexpr const char* kAutoClipping = "autoClipping";
 std::vector<double> Quaternion(const ORXMathTransformation& rotation);
 ORXMathTransformation RotationOf(const std::vector<double>& quaternion);
 
-// One node per camera of the scene, named after it, each holding a glTF camera: perspective yfov
-// twice the view angle and the main viewer's aspect ratio; orthographic ymag the shown half height
-// (ParallelHalfHeight) and xmag that times the aspect ratio; clipping as znear and zfar; the lens,
-// the target distance (and a perspective camera's zoom, the clipping mode) in its extras.
-// Answers the nodes, for the scene's list of roots.
-std::vector<int> AddCameraNodes(tinygltf::Model& model, ORXHostScene& scene);
+// Whether two numbers agree within single precision, as another tool that keeps them as floats
+// writes them back (a relative difference of at most 1e-6).
+inline bool Agree(double a, double b) {
+  return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b));
+}
+
+// The box around the scene's product, none without a box.
+std::optional<ORXBox> ProductExtent(ORXHostScene& scene);
+
+// The near and far planes (millimetres ahead of the eye, along the sight) a viewer computes for a
+// camera that clips automatically: they hold the camera's target and the product's box, the far
+// plane just beyond the deepest of them (a thousandth more), the near one just before the nearest
+// (a thousandth less) but never nearer than a millionth of the far one, as single-precision depth
+// keeps about seven digits (an eye inside the box gets that millionth).
+std::pair<double, double> AutomaticClipping(const ORXMathPoint& eye, const ORXMathDirection& sight,
+                                            const ORXMathPoint& target, const ORXBox& extent);
+
+// What a glTF file gave a camera that orxcam imported and keeps for the export, which writes it
+// back: the width-to-height ratio (a perspective camera's aspectRatio, an orthographic one's
+// xmag / ymag), written instead of the main viewer's, and the extras of other tools (each key with
+// its value as JSON text), written beside orxcam's own.
+struct Kept {
+  std::optional<double> aspect;
+  std::vector<std::pair<std::string, std::string>> extras;
+};
+// By camera, for the cameras that have something kept.
+using KeptByCamera = std::map<const ORXHostCamera*, Kept>;
+
+// The scene's cameras, one glTF camera each in their order, named after the camera: perspective
+// yfov twice the view angle and the aspect ratio (the kept one, else the main viewer's);
+// orthographic ymag the shown half height (ParallelHalfHeight) and xmag that times the aspect
+// ratio; znear and zfar the camera's planes, or those of AutomaticClipping when it clips
+// automatically in a scene with a product (without one there is nothing to frame: its own planes),
+// an infinite far plane left out (perspective); the lens, the target distance (and a perspective
+// camera's zoom, the clipping mode) in its extras, and the kept extras of other tools after them.
+// Written as the "cameras" array's items.
+void WriteCameras(JsonWriter& json, ORXHostScene& scene, const KeptByCamera* pKept);
+// The camera's node, named as given, holding camera number `index`: its eye as translation, its
+// turn as rotation (a glTF camera looks down -Z, +Y up).
+void WriteCameraNode(JsonWriter& json, ORXHostCamera& camera, const std::string& name, int index);
 
 } // namespace orxcam::gltf

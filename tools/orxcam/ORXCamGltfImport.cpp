@@ -4,6 +4,8 @@
 #include "ORXCamJson.h"
 #include "ORXCamProgress.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -28,6 +30,9 @@ constexpr double kMaxMillimetres = kMaxCoordinate;
 constexpr double kMaxMetres = kMaxMillimetres / kMillimetresPerMetre;
 // A number of the extras that a camera's own limits bound once it is turned into the camera.
 constexpr double kUnbounded = std::numeric_limits<double>::max();
+// The far plane the export frames a scene with reaches across it: two points of the scene's range
+// lie up to 2√3 × 1e6 m apart.
+constexpr double kMaxFarMetres = 4 * kMaxMetres;
 constexpr double kDefaultViewAngle = 30;  // a scene camera's default half angle
 constexpr double kDefaultDistance = 1000; // the target 1 m ahead when nothing better is known
 constexpr double kMinProductDistance = 1; // mm: a product centre nearer than this is not used
@@ -115,7 +120,8 @@ bool IsIndex(const nlohmann::json& v, std::size_t count) {
 
 class Importer {
 public:
-  Importer(const std::string& path, const SceneDesc& scene) : _path(path), _scene(scene) {}
+  Importer(const std::string& path, const SceneDesc& scene, std::vector<std::string>* pWarnings)
+      : _path(path), _scene(scene), _pWarnings(pWarnings) {}
 
   // The side files the glTF names, once Cameras has read it.
   const std::vector<std::string>& SideFiles() const { return _sideFiles; }
@@ -124,6 +130,8 @@ public:
     Load();
     for (std::size_t c = 0; c < _model.cameras.size(); ++c)
       CheckCamera(c);
+    for (std::size_t c = 0; c < _model.cameras.size(); ++c)
+      _extras.push_back(ReadExtras(c));
     const std::vector<int> parents = Parents();
     std::set<std::string> names;
     for (const CameraDesc& c : _scene.cameras)
@@ -310,11 +318,25 @@ private:
   // The far plane: above the near one, 0 (tinygltf's "none") for infinite where allowed.
   double Far(const std::string& pointer, double zfar, double znear, bool infiniteAllowed) const {
     if (infiniteAllowed && zfar == 0) return std::numeric_limits<double>::infinity();
-    if (!(zfar > znear) || !(zfar <= kMaxMetres))
-      Fail(pointer, Cat("must be above znear (", Number(znear), ") and at most 1e6 metres, got ",
-                        Number(zfar)));
+    if (!(zfar > znear) || !(zfar <= kMaxFarMetres))
+      Fail(pointer, Cat("must be above znear (", Number(znear), ") and at most ",
+                        Number(kMaxFarMetres), " metres, got ", Number(zfar)));
     return zfar;
   }
+
+  // One line for the run to say: "<path>: <JSON pointer>: <what>".
+  void Warn(const std::string& pointer, const std::string& what) const {
+    if (_pWarnings) _pWarnings->push_back(Cat(_path, ": ", pointer, ": ", what));
+  }
+
+  // What orxcam reads of a camera's extras. Extras are application data that another tool may
+  // keep in its own way: one of an unexpected type or value is left out with a warning, and the
+  // standard fields stand without it.
+  struct Extras {
+    std::optional<double> focalLength, filmHeight, targetDistance, zoom;
+    bool autoClipping = false;
+    double viewAngle = 0; // degrees, from them and the standard fields (ViewAngle)
+  };
 
   // A number of the camera's extras above 0 and at most the limit, when it is there.
   std::optional<double> Extra(std::size_t c, const char* key, const char* unit,
@@ -323,12 +345,129 @@ private:
     if (!extras.IsObject() || !extras.Has(key)) return std::nullopt;
     const tinygltf::Value& v = extras.Get(key);
     const double value = v.IsNumber() ? v.GetNumberAsDouble() : std::nan("");
-    if (!(value > 0 && value <= limit))
-      Fail(At("cameras", c, Cat("extras/", key)),
+    if (!(value > 0 && value <= limit)) {
+      Warn(At("cameras", c, Cat("extras/", key)),
            Cat("must be a number of ", unit, " above 0",
                limit == kUnbounded ? std::string() : Cat(" and at most ", Number(limit)),
-               v.IsNumber() ? Cat(", got ", Number(value)) : std::string()));
+               v.IsNumber() ? Cat(", got ", Number(value)) : std::string(), "; ignored"));
+      return std::nullopt;
+    }
     return value;
+  }
+
+  Extras ReadExtras(std::size_t c) const {
+    Extras e;
+    e.focalLength = Extra(c, kFocalLength, "millimetres", kUnbounded);
+    e.filmHeight = Extra(c, kFilmHeightKey, "millimetres", kUnbounded);
+    e.targetDistance = Extra(c, kTargetDistance, "metres", kUnbounded);
+    // A target on the eye would leave the camera no sight.
+    if (e.targetDistance && !(*e.targetDistance * kMillimetresPerMetre >= kMinTargetDistance)) {
+      Warn(At("cameras", c, Cat("extras/", kTargetDistance)),
+           Cat("must be at least ", Number(kMinTargetDistance / kMillimetresPerMetre),
+               " metres (the target ", Number(kMinTargetDistance), " mm from the eye), got ",
+               Number(*e.targetDistance), "; ignored"));
+      e.targetDistance.reset();
+    }
+    e.zoom = Extra(c, kZoom, "times", kUnbounded);
+    const tinygltf::Value& extras = _model.cameras[c].extras;
+    if (extras.IsObject() && extras.Has(kAutoClipping)) {
+      // A tool without booleans in its own properties writes 1 and 0.
+      const tinygltf::Value& v = extras.Get(kAutoClipping);
+      const double number = v.IsNumber() ? v.GetNumberAsDouble() : -1;
+      if (v.IsBool())
+        e.autoClipping = v.Get<bool>();
+      else if (number == 0 || number == 1)
+        e.autoClipping = number == 1;
+      else
+        Warn(At("cameras", c, Cat("extras/", kAutoClipping)),
+             "must be true or false (or 1 or 0); ignored: the camera does not clip automatically");
+    }
+    e.viewAngle = ViewAngle(c, e);
+    return e;
+  }
+
+  // The half view angle in degrees: a perspective camera's yfov / 2, an orthographic one's 30 (a
+  // scene camera's default). The extras' lens gives it instead where it agrees with yfov (within
+  // single precision: another tool changed the lens otherwise) or, for an orthographic camera,
+  // where it gives an angle between 0 and 90 degrees.
+  double ViewAngle(std::size_t c, const Extras& e) const {
+    const tinygltf::Camera& camera = _model.cameras[c];
+    const bool perspective = camera.type == "perspective";
+    const double standard =
+        perspective ? camera.perspective.yfov / 2 / ORXDegreeToRadian : kDefaultViewAngle;
+    if (!e.focalLength) return standard;
+    const double lens = HalfAngle(*e.focalLength, e.filmHeight.value_or(kFilmHeight));
+    const std::string pointer = At("cameras", c, Cat("extras/", kFocalLength));
+    if (perspective && !Agree(2 * lens * ORXDegreeToRadian, camera.perspective.yfov)) {
+      Warn(pointer, Cat("gives a yfov of ", Number(2 * lens * ORXDegreeToRadian),
+                        " radians, the file's perspective/yfov is ",
+                        Number(camera.perspective.yfov), ": yfov is used"));
+      return standard;
+    }
+    const std::optional<double> inRange = InRange(lens, kMinViewAngle, kMaxViewAngle);
+    if (!inRange) {
+      Warn(pointer,
+           Cat("gives a half view angle of ", Number(lens), " degrees, which must lie between ",
+               Number(kMinViewAngle), " and ", Number(kMaxViewAngle), "; ignored"));
+      return standard;
+    }
+    return *inRange;
+  }
+
+  // The camera's extras that orxcam does not read, another tool's, each with its value as JSON.
+  std::vector<std::pair<std::string, std::string>> OtherExtras(std::size_t c) const {
+    std::vector<std::pair<std::string, std::string>> others;
+    const tinygltf::Value& extras = _model.cameras[c].extras;
+    if (!extras.IsObject()) return others;
+    for (const std::string& key : extras.Keys()) {
+      if (key == kFocalLength || key == kFilmHeightKey || key == kTargetDistance || key == kZoom ||
+          key == kAutoClipping)
+        continue;
+      rapidjson::StringBuffer text;
+      rapidjson::Writer<rapidjson::StringBuffer> json(text);
+      WriteValue(json, extras.Get(key));
+      others.emplace_back(key, text.GetString());
+    }
+    return others;
+  }
+
+  static void WriteValue(rapidjson::Writer<rapidjson::StringBuffer>& json,
+                         const tinygltf::Value& v) {
+    if (v.IsBool())
+      json.Bool(v.Get<bool>());
+    else if (v.IsInt())
+      json.Int(v.Get<int>());
+    else if (v.IsNumber())
+      json.Double(v.GetNumberAsDouble());
+    else if (v.IsString())
+      json.String(v.Get<std::string>().c_str(),
+                  static_cast<rapidjson::SizeType>(v.Get<std::string>().size()));
+    else if (v.IsArray()) {
+      json.StartArray();
+      for (std::size_t i = 0; i < v.ArrayLen(); ++i)
+        WriteValue(json, v.Get(static_cast<int>(i)));
+      json.EndArray();
+    } else if (v.IsObject()) {
+      json.StartObject();
+      for (const std::string& key : v.Keys()) {
+        json.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
+        WriteValue(json, v.Get(key));
+      }
+      json.EndObject();
+    } else {
+      json.Null();
+    }
+  }
+
+  // The width-to-height ratio the file gives the camera (perspective aspectRatio, orthographic
+  // xmag / ymag), when it gives one.
+  std::optional<double> FileAspect(std::size_t c) const {
+    const tinygltf::Camera& camera = _model.cameras[c];
+    const double aspect = camera.type == "perspective"
+                              ? camera.perspective.aspectRatio
+                              : camera.orthographic.xmag / camera.orthographic.ymag;
+    if (aspect > 0 && std::isfinite(aspect)) return aspect;
+    return std::nullopt;
   }
 
   void CheckCamera(std::size_t c) const {
@@ -351,13 +490,6 @@ private:
       Length(At("cameras", c, "orthographic/znear"), o.znear, true);
       Far(At("cameras", c, "orthographic/zfar"), o.zfar, o.znear, false);
     }
-    Extra(c, kFocalLength, "millimetres", kUnbounded);
-    Extra(c, kFilmHeightKey, "millimetres", kUnbounded);
-    Extra(c, kTargetDistance, "metres", kUnbounded);
-    Extra(c, kZoom, "times", kUnbounded);
-    const tinygltf::Value& extras = camera.extras;
-    if (extras.IsObject() && extras.Has(kAutoClipping) && !extras.Get(kAutoClipping).IsBool())
-      Fail(At("cameras", c, Cat("extras/", kAutoClipping)), "must be true or false");
   }
 
   // Each node's parent (-1 for a root), refusing children that do not exist or that have a
@@ -508,14 +640,7 @@ private:
   // The target's distance: see ReadGltfCameras.
   double TargetDistance(std::size_t c, const ORXMathPoint& eye,
                         const ORXMathDirection& sight) const {
-    if (const auto d = Extra(c, kTargetDistance, "metres", kUnbounded)) {
-      if (!(*d * kMillimetresPerMetre >= kMinTargetDistance))
-        Fail(At("cameras", c, Cat("extras/", kTargetDistance)),
-             Cat("must be at least ", Number(kMinTargetDistance / kMillimetresPerMetre),
-                 " metres (the target ", Number(kMinTargetDistance), " mm from the eye), got ",
-                 Number(*d)));
-      return *d * kMillimetresPerMetre;
-    }
+    if (const auto d = _extras[c].targetDistance) return *d * kMillimetresPerMetre;
     if (_scene.boxes.empty()) return kDefaultDistance;
     ORXMathPoint lo = _scene.boxes.front().min, hi = _scene.boxes.front().max;
     for (const ORXBox& b : _scene.boxes) {
@@ -542,33 +667,27 @@ private:
     CheckPoint(i, "target", desc.target);
 
     const bool perspective = camera.type == "perspective";
-    std::string anglePointer;
-    if (const auto focal = Extra(c, kFocalLength, "millimetres", kUnbounded)) {
-      desc.viewAngle = HalfAngle(
-          *focal, Extra(c, kFilmHeightKey, "millimetres", kUnbounded).value_or(kFilmHeight));
-      anglePointer = At("cameras", c, Cat("extras/", kFocalLength));
-    } else if (perspective) {
-      desc.viewAngle = camera.perspective.yfov / 2 / ORXDegreeToRadian;
-      anglePointer = At("cameras", c, "perspective/yfov");
-    } else {
-      desc.viewAngle = kDefaultViewAngle;
-    }
+    desc.viewAngle = _extras[c].viewAngle;
     if (const auto angle = InRange(desc.viewAngle, kMinViewAngle, kMaxViewAngle))
       desc.viewAngle = *angle;
     else
-      Fail(anglePointer, Cat("gives a half view angle of ", Number(desc.viewAngle),
-                             " degrees, which must lie between ", Number(kMinViewAngle), " and ",
-                             Number(kMaxViewAngle)));
+      Fail(At("cameras", c, "perspective/yfov"),
+           Cat("gives a half view angle of ", Number(desc.viewAngle),
+               " degrees, which must lie between ", Number(kMinViewAngle), " and ",
+               Number(kMaxViewAngle)));
+    desc.kept = {FileAspect(c), OtherExtras(c)};
 
     desc.projection = perspective ? 0 : 1;
     if (perspective) {
-      desc.zoom = Extra(c, kZoom, "times", kUnbounded).value_or(1);
-      if (const auto zoom = InRange(desc.zoom, kMinZoom, kMaxZoom))
+      desc.zoom = _extras[c].zoom.value_or(1);
+      if (const auto zoom = InRange(desc.zoom, kMinZoom, kMaxZoom)) {
         desc.zoom = *zoom;
-      else
-        Fail(At("cameras", c, Cat("extras/", kZoom)),
+      } else {
+        Warn(At("cameras", c, Cat("extras/", kZoom)),
              Cat("must lie between ", Number(kMinZoom), " and ", Number(kMaxZoom), ", got ",
-                 Number(desc.zoom)));
+                 Number(desc.zoom), "; ignored"));
+        desc.zoom = 1;
+      }
       desc.nearPlane = camera.perspective.znear * kMillimetresPerMetre;
       desc.farPlane = camera.perspective.zfar == 0 ? std::numeric_limits<double>::infinity()
                                                    : camera.perspective.zfar * kMillimetresPerMetre;
@@ -586,27 +705,28 @@ private:
       desc.nearPlane = camera.orthographic.znear * kMillimetresPerMetre;
       desc.farPlane = camera.orthographic.zfar * kMillimetresPerMetre;
     }
-    const tinygltf::Value& extras = camera.extras;
-    desc.autoClipping =
-        extras.IsObject() && extras.Has(kAutoClipping) && extras.Get(kAutoClipping).Get<bool>();
+    desc.autoClipping = _extras[c].autoClipping;
     return desc;
   }
 
   const std::string& _path;
   const SceneDesc& _scene;
+  std::vector<std::string>* _pWarnings;
   tinygltf::Model _model;
   std::string _base; // the glTF's directory, absolute
   std::set<std::string> _buffers, _images;
   std::vector<std::string> _sideFiles; // the buffers and images named (CheckIndicesAndFiles)
   std::vector<std::optional<ORXMathTransformation>> _worlds; // by node, once worked out
+  std::vector<Extras> _extras;                               // by camera
 };
 
 } // namespace
 
 std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene,
+                                        std::vector<std::string>* pWarnings,
                                         std::vector<std::string>* pSideFiles,
                                         std::ostream* pProgress) {
-  Importer importer(path, scene);
+  Importer importer(path, scene, pWarnings);
   std::vector<CameraDesc> cameras = importer.Cameras(pProgress);
   if (pSideFiles) *pSideFiles = importer.SideFiles();
   return cameras;

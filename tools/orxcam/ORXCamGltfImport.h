@@ -20,13 +20,20 @@ namespace orxcam {
 //    depth along the sight when that is at least 1 mm ahead, else 1 m ahead.
 //  - Perspective: view angle yfov / 2; orthographic: view angle 30 (a scene camera's default) and
 //    the zoom that shows 2 × ymag at the target's distance (gltf::ParallelHalfHeight); the
-//    extras' focal length and film height, when present, give the view angle instead.
-//  - Clipping from znear and zfar (none or 0: infinite), not automatic unless the extras say.
+//    extras' focal length and film height give the view angle instead where they agree with yfov
+//    (another tool changed the lens otherwise: yfov wins).
+//  - Clipping from znear and zfar (none or 0: infinite), not automatic unless the extras say
+//    (true or 1).
+//  - The file's aspect ratio (aspectRatio, or xmag / ymag) and the extras of other tools (those
+//    that orxcam does not read) kept with the camera (CameraDesc::kept).
 // The file and its buffers are read only when they are regular files of at most kMaxSceneBytes,
-// never blocking; images are not read. Throws Error "<path>: <JSON pointer>: <what is wrong>"
-// for a bad file. pSideFiles, when given, receives the buffers and images the file names; the
-// progress of a large import (Progress::kLargeScene cameras or more) goes to pProgress when given.
+// never blocking; images are not read. An extra of an unexpected type or value, or a lens that
+// disagrees with yfov, is left out with a warning "<path>: <JSON pointer>: <what>" added to
+// pWarnings. Throws Error "<path>: <JSON pointer>: <what is wrong>" for a bad file. pSideFiles,
+// when given, receives the buffers and images the file names; the progress of a large import
+// (Progress::kLargeScene cameras or more) goes to pProgress when given.
 std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene,
+                                        std::vector<std::string>* pWarnings = nullptr,
                                         std::vector<std::string>* pSideFiles = nullptr,
                                         std::ostream* pProgress = nullptr);
 

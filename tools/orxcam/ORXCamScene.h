@@ -2,6 +2,8 @@
 // it becomes a document of the reference host.
 #pragma once
 
+#include "ORXCamGltfCameras.h"
+
 #include "ORXHost/ORXFrame/ORXHostScene.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +29,8 @@ struct CameraDesc {
   // Clipping (millimetres), the host's defaults unless a glTF import gives the file's.
   bool autoClipping = true;
   double nearPlane = 1, farPlane = 100000;
+  // What a glTF file gave the camera, which its export writes back.
+  gltf::Kept kept;
 };
 
 struct ViewpointDesc {

@@ -18,6 +18,7 @@
 // Step kinds are checked before the first step runs; a step's own fields when it runs.
 #pragma once
 
+#include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
 #include "ORXFrame/ORXFrmAuxWindow.h"
 #include "ORXHost/ORXFrame/ORXHostPropertyDialog.h"
@@ -85,6 +86,8 @@ struct Session {
   // itself: a rename while the dialog is open keeps it).
   ORXHostPropertyDialog properties{};
   ORXHostCamera* pPropertiesCamera = nullptr;
+  // What imported cameras' glTF files gave them, for the export step.
+  gltf::KeptByCamera keptFromGltf{};
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.

@@ -67,7 +67,7 @@ void DumpReps(Session& session, Fields& step) {
 // {"step": "export", "output": "cameras.gltf"}
 void Export(Session& session, Fields& step) {
   const std::string path = session.OutputPath(step, ".gltf");
-  WriteGltf(session.scene, path, session.title, session.compass);
+  WriteGltf(session.scene, path, session.title, session.compass, nullptr, &session.keptFromGltf);
   session.Report("export", "wrote the line geometry and the cameras as glTF to " + path);
 }
 

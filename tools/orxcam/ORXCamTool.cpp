@@ -144,8 +144,11 @@ std::string ImportCameras(const Args& args, const std::string& title, SceneDesc&
   }
   files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
   for (const std::string& file : files) {
-    std::vector<std::string> sideFiles;
-    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc, &sideFiles, &err);
+    std::vector<std::string> warnings, sideFiles;
+    const std::vector<CameraDesc> cameras =
+        ReadGltfCameras(file, desc, &warnings, &sideFiles, &err);
+    for (const std::string& warning : warnings)
+      Warn(err, warning);
     NameList names;
     for (const CameraDesc& c : cameras)
       names.Add(c.name + (c.projection == 1 ? " (parallel)" : " (perspective)"));
@@ -269,6 +272,11 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
     ORXHostScene scene;
     progress.Phase("building the scene and the camera symbols");
     BuildScene(scene, desc);
+    // The scene's cameras are made in the order of its list.
+    gltf::KeptByCamera kept;
+    for (std::size_t i = 0; i < desc.cameras.size(); ++i)
+      if (desc.cameras[i].kept.aspect || !desc.cameras[i].kept.extras.empty())
+        kept[scene.CameraList()[i].get()] = desc.cameras[i].kept;
     // Property pages show their preview as the main viewer is drawn.
     const ViewerPainterScope painter(scene);
     out << "orxcam: scene " << Printable(shown) << ": " << Printable(Describe(desc)) << '\n';
@@ -303,7 +311,7 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
     }
     if (!args.exportGltf.empty()) {
       progress.Phase("writing glTF", symbols, "symbols");
-      WriteGltf(scene, args.exportGltf, shown, std::nullopt, &progress);
+      WriteGltf(scene, args.exportGltf, shown, std::nullopt, &progress, &kept);
       progress.End();
       out << "orxcam: wrote the line geometry and the cameras as glTF to "
           << Printable(args.exportGltf) << '\n';
@@ -314,7 +322,8 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
                     .outputDir = std::filesystem::path(args.output).parent_path(),
                     .labels = args.labels,
                     .out = out,
-                    .inputs = inputs};
+                    .inputs = inputs,
+                    .keptFromGltf = kept};
     if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
     progress.End();
