@@ -230,24 +230,7 @@ TEST_F(OrxcamTest, ExportThenImportGivesBackEveryCamera) {
     if (c.autoClipping)
       std::tie(c.nearPlane, c.farPlane) = orxcam::gltf::AutomaticClipping(
           c.origin, (c.target - c.origin).Normalized(), c.target, scene.boxes.front());
-  const std::vector<orxcam::CameraDesc> got =
-      orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{});
-  ASSERT_EQ(got.size(), expected.size());
-  const auto relative = [](double a, double b) { return std::abs(a - b) / std::abs(b); };
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    const orxcam::CameraDesc &g = got[i], &e = expected[i];
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(g.name, e.name);
-    ExpectNear(g.origin, e.origin, 1e-6 * e.origin.Norm(), "origin");
-    ExpectNear(g.target, e.target, 1e-6 * e.target.Norm() + 1e-9, "target");
-    ExpectNear(g.up, e.up, 1e-6, "up");
-    EXPECT_EQ(g.projection, e.projection);
-    EXPECT_LE(relative(g.viewAngle, e.viewAngle), 1e-6) << g.viewAngle << " " << e.viewAngle;
-    EXPECT_LE(relative(g.zoom, e.zoom), 1e-6) << g.zoom << " " << e.zoom;
-    EXPECT_LE(relative(g.nearPlane, e.nearPlane), 1e-6);
-    EXPECT_LE(relative(g.farPlane, e.farPlane), 1e-6);
-    EXPECT_EQ(g.autoClipping, e.autoClipping);
-  }
+  ExpectSameCameras(orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{}), expected);
 }
 
 // At the edges of what a scene file accepts, the export writes what the import reads back: a
