@@ -6,7 +6,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make lld pkg-config libgtest-dev libbenchmark-dev libcairo2-dev
-          nlohmann-json3-dev libcli11-dev libtinygltf-dev)
+          nlohmann-json3-dev libcli11-dev libtinygltf-dev libcpp-httplib-dev nodejs npm
+          chromium-headless-shell)
 fuzz_packages=(clang-16 libclang-rt-16-dev)
 
 missing_of() {

@@ -295,7 +295,7 @@ SceneDesc ParseScene(const nlohmann::json& value) {
   return scene;
 }
 
-SceneDesc ParseSceneText(const std::string& text) {
+nlohmann::json ParseJsonText(const std::string& text) {
   NestingCheck nesting;
   nlohmann::json::sax_parse(text, &nesting);
   if (nesting.TooDeep())
@@ -326,8 +326,10 @@ SceneDesc ParseSceneText(const std::string& text) {
     }
     throw InputError("", why);
   }
-  return ParseScene(value);
+  return value;
 }
+
+SceneDesc ParseSceneText(const std::string& text) { return ParseScene(ParseJsonText(text)); }
 
 SceneDesc ReadSceneFile(const std::string& path) {
   auto cannot = [](const std::string& why) {

@@ -19,34 +19,6 @@ namespace orxcam {
 
 namespace {
 
-// The module registered in the host's dictionary for the run, and forgotten after it. A module
-// that the process already registered is used as it is.
-class ModuleLoad {
-public:
-  explicit ModuleLoad(const std::string& path) {
-    ORXDictionary& dictionary = ORXDictionary::Get();
-    if (!dictionary.GetRows().empty()) {
-      _message =
-          "using the module already registered (" + dictionary.GetRows().front().module + ")";
-      return;
-    }
-    const ORXLoadResult result = dictionary.LoadModule(path);
-    if (result.status != ORXLoadStatus::Loaded) throw Error(result.message);
-    _loaded = true;
-    _message = result.message + " from " + path;
-  }
-  ~ModuleLoad() {
-    if (_loaded) ORXDictionary::Get().Clear();
-  }
-  ModuleLoad(const ModuleLoad&) = delete;
-  ModuleLoad& operator=(const ModuleLoad&) = delete;
-  const std::string& Message() const { return _message; }
-
-private:
-  bool _loaded = false;
-  std::string _message;
-};
-
 // Names joined by commas, the first kListed of them: a summary line stays short at any size.
 class NameList {
 public:
@@ -98,6 +70,8 @@ std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
   return std::to_string(owners.Count()) + " camera symbols (" + owners.Text() + "); " + kinds;
 }
 
+} // namespace
+
 // The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
 // command line gives, added to the scene; the files join the run's inputs.
 void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesystem::path>& inputs,
@@ -134,7 +108,21 @@ void ReportModuleFaults(std::ostream& err) {
     err << "orxcam: warning: the module used a null " << name << " handle\n";
 }
 
-} // namespace
+ModuleLoad::ModuleLoad(const std::string& path) {
+  ORXDictionary& dictionary = ORXDictionary::Get();
+  if (!dictionary.GetRows().empty()) {
+    _message = "using the module already registered (" + dictionary.GetRows().front().module + ")";
+    return;
+  }
+  const ORXLoadResult result = dictionary.LoadModule(path);
+  if (result.status != ORXLoadStatus::Loaded) throw Error(result.message);
+  _loaded = true;
+  _message = result.message + " from " + path;
+}
+
+ModuleLoad::~ModuleLoad() {
+  if (_loaded) ORXDictionary::Get().Clear();
+}
 
 std::string DefaultModulePath() { return ORXCAM_DEFAULT_MODULE; }
 

@@ -1,0 +1,166 @@
+// `orxcam serve` over HTTP, as a page and as a hostile client use it: every bad request gets a
+// 4xx with one JSON line and leaves the host's state as it was, the page files never reach
+// outside their directory, a burst and clients that give up mid-request leave it answering, and
+// SIGTERM stops it within a second with exit status 0.
+//   node serve-api.test.mjs ORXCAM
+import { strict as assert } from 'node:assert';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { request, startServer, stopServer, sceneOfDump } from './serve-client.mjs';
+
+const orxcam = process.argv[2];
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orxcam-serve-api-'));
+
+// A page directory of the test's own, with a link that leads out of it.
+const web = path.join(work, 'web');
+fs.mkdirSync(path.join(web, 'sub'), { recursive: true });
+fs.writeFileSync(path.join(web, 'index.html'), '<!doctype html><title>t</title>');
+fs.writeFileSync(path.join(work, 'secret.js'), 'secret');
+fs.symlinkSync(path.join(work, 'secret.js'), path.join(web, 'out.js'));
+fs.symlinkSync(work, path.join(web, 'sub', 'up'));
+
+const server = await startServer(orxcam, ['--web', web]);
+const { port } = server;
+const state = async () => JSON.parse((await request(port, 'GET', '/api/state')).body);
+const dump = async () => (await request(port, 'GET', '/api/dump')).body;
+
+function assertOneJsonError(reply, status, pattern, what) {
+  assert.equal(reply.status, status, `${what}: status ${reply.status} ${reply.body}`);
+  assert.ok(!reply.body.trim().includes('\n'), `${what}: one line, got ${reply.body}`);
+  const { error } = JSON.parse(reply.body);
+  assert.match(error, pattern, what);
+}
+
+// A step that runs, then the state every hostile request must leave as it is.
+let reply = await request(port, 'POST', '/api/step', '{"step": "select", "cameras": ["Cam2"]}');
+assert.equal(reply.status, 200, reply.body);
+assert.deepEqual(JSON.parse(reply.body).report, [
+  'orxcam: session[0] select: selected Cam2; states changed: Cam1, Cam2',
+]);
+const before = await dump();
+const stepsBefore = (await state()).steps;
+
+const deep = '['.repeat(5000) + ']'.repeat(5000);
+const hostileSteps = [
+  ['not JSON', '{"step": ', 400, /^request body: not valid JSON at line 1/],
+  ['nested too deep', deep, 400, /nests arrays and objects deeper than 16/],
+  ['not an object', '[1, 2]', 400, /session\[1\]: must be one session step/],
+  ['a number', '42', 400, /session\[1\]: must be one session step/],
+  ['no kind', '{"cameras": []}', 400, /session\[1\]\.step: missing/],
+  ['unknown step', '{"step": "explode"}', 400, /session\[1\]\.step: unknown step "explode"/],
+  ['wrong type', '{"step": "select", "cameras": "Cam1"}', 400, /session\[1\]\.cameras: must be/],
+  ['unknown camera', '{"step": "select", "cameras": ["Cam9"]}', 400, /no camera named "Cam9"/],
+  ['unknown field', '{"step": "select", "cameras": ["Cam1"], "colour": 1}', 400, /colour/],
+  ['out of range', '{"step": "navigate", "orbit": 1e9}', 400, /session\[1\]\.orbit: must be/],
+  ['a drag off the viewer', '{"step": "drag", "camera": "Cam1", "handle": "target", "path": [[10, 10], [5000, 10]]}', 400, /path\[1\]\[0\]: must be a pixel column/],
+  ['a dialog step without dialog', '{"step": "set", "field": "focalWheel", "value": "35"}', 400, /needs the property dialog open/],
+  ['an output outside', '{"step": "render", "output": "../x.png"}', 400, /inside the output directory/],
+  ['a window that is not open', '{"step": "window-navigate", "camera": "Cam3", "orbit": 5}', 400, /has no camera window open/],
+  ['oversized body', JSON.stringify({ step: 'select', cameras: ['x'.repeat(100000)] }), 413, /larger than 65536 bytes/],
+];
+for (const [what, body, status, pattern] of hostileSteps)
+  assertOneJsonError(await request(port, 'POST', '/api/step', body), status, pattern, what);
+
+const hostilePointers = [
+  ['not JSON', 'x', /^request body: not valid JSON/],
+  ['no target', '{"kind": "click"}', /pointer\.on: missing/],
+  ['unknown target', '{"on": "moon"}', /pointer\.on: must be "view" or "dialog"/],
+  ['unknown kind', '{"on": "view", "kind": "kick", "at": [1, 1]}', /pointer\.kind: must be/],
+  ['a pixel that is no pixel', '{"on": "view", "kind": "click", "at": [1]}', /pointer\.at: must be a pixel/],
+  ['a huge pixel', '{"on": "view", "kind": "click", "at": [1e300, 1]}', /pointer\.at: must be a pixel/],
+  ['a dialog that is not open', '{"on": "dialog", "page": "lens", "kind": "click", "at": [1, 1]}', /property dialog is not open/],
+];
+for (const [what, body, pattern] of hostilePointers)
+  assertOneJsonError(await request(port, 'POST', '/api/pointer', body), 400, pattern, what);
+
+const missing = [
+  ['/../../etc/passwd', 'a path up'],
+  ['/%2e%2e/%2e%2e/etc/passwd', 'an encoded path up'],
+  ['//etc/passwd', 'an absolute path'],
+  ['/sub/../../secret.js', 'up through a directory'],
+  ['/out.js', 'a link out of the directory'],
+  ['/sub/up/secret.js', 'a directory link out'],
+  ['/index.html%00.js', 'a NUL'],
+  ['/nothing.html', 'a file that is not there'],
+  ['/sub', 'a directory'],
+  ['/api/nothing', 'an unknown API'],
+];
+for (const [file, what] of missing)
+  assertOneJsonError(await request(port, 'GET', file), 404, /no such/, what);
+assertOneJsonError(await request(port, 'POST', '/api/nothing', '{}'), 404, /no such page or API/, 'unknown POST');
+assert.equal((await request(port, 'GET', '/')).status, 200);
+assertOneJsonError(await request(port, 'GET', '/api/view?window=Cam3'), 404, /no camera window open on "Cam3"/, 'window not open');
+assertOneJsonError(await request(port, 'GET', '/api/dialog?page=lens'), 404, /no open dialog page "lens"/, 'page not open');
+assertOneJsonError(await request(port, 'GET', '/api/menu?camera=Nobody'), 404, /no camera named "Nobody"/, 'menu of nobody');
+
+// A burst: 1,000 requests at once, each answered as alone.
+const burst = [];
+for (let i = 0; i < 1000; ++i) {
+  if (i % 3 === 0) burst.push(request(port, 'GET', '/api/state').then((r) => assert.equal(r.status, 200)));
+  else if (i % 3 === 1)
+    burst.push(request(port, 'POST', '/api/step', '{"step": "nope"}').then((r) => assert.equal(r.status, 400)));
+  else burst.push(request(port, 'GET', '/api/view').then((r) => assert.match(r.body, /^<\?xml/)));
+}
+await Promise.all(burst);
+
+// Clients that give up: headers cut, a body promised and not sent, a connection held silent.
+const quitters = [
+  'POST /api/step HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n{"step": "sel',
+  'GET /api/sta',
+  'POST /api/step HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999\r\n\r\n',
+  '',
+];
+await Promise.all(
+  quitters.map(
+    (text) =>
+      new Promise((resolve) => {
+        const socket = net.connect(port, '127.0.0.1', () => {
+          socket.write(text);
+          setTimeout(() => socket.destroy(), 50);
+        });
+        socket.on('close', resolve);
+        socket.on('error', resolve);
+      }),
+  ),
+);
+assert.equal((await state()).steps, stepsBefore);
+assert.equal(await dump(), before, 'the hostile requests changed the state');
+
+// The session log is a scene file that orxcam replays to the same state.
+reply = await request(port, 'POST', '/api/step', '{"step": "edit", "camera": "Cam3"}');
+assert.equal(reply.status, 200, reply.body);
+const log = JSON.parse((await request(port, 'GET', '/api/log')).body);
+assert.deepEqual(log.session, [
+  { step: 'select', cameras: ['Cam2'] },
+  { step: 'edit', camera: 'Cam3' },
+]);
+log.session.push({ step: 'dump-reps', output: 'replayed.json' });
+fs.writeFileSync(path.join(work, 'log.json'), JSON.stringify(log));
+const replay = spawnSync(orxcam, ['--scene', path.join(work, 'log.json'), '-o', path.join(work, 'out', 'o.png')]);
+assert.equal(replay.status, 0, replay.stderr.toString());
+assert.deepEqual(
+  sceneOfDump(JSON.parse(fs.readFileSync(path.join(work, 'out', 'replayed.json')))),
+  sceneOfDump(JSON.parse(await dump())),
+);
+
+// SIGTERM with a connection held open: gone within a second, exit status 0.
+const idle = net.connect(port, '127.0.0.1');
+await new Promise((resolve) => idle.on('connect', resolve));
+const { milliseconds, code, signal } = await stopServer(server, 'SIGTERM');
+idle.destroy();
+assert.equal(signal, null);
+assert.equal(code, 0);
+assert.ok(milliseconds < 1000, `stopped after ${milliseconds} ms`);
+assert.throws(() => process.kill(server.child.pid, 0), 'the server process is left');
+
+// SIGINT (Ctrl-C) as well.
+const second = await startServer(orxcam, ['--web', web]);
+const stopped = await stopServer(second, 'SIGINT');
+assert.equal(stopped.code, 0);
+assert.ok(stopped.milliseconds < 1000, `stopped after ${stopped.milliseconds} ms`);
+
+fs.rmSync(work, { recursive: true, force: true });
+console.log('serve API: all cases passed');
