@@ -6,8 +6,10 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make lld pkg-config libgtest-dev libbenchmark-dev libcairo2-dev
-          nlohmann-json3-dev libcli11-dev libtinygltf-dev libcpp-httplib-dev nodejs npm
-          chromium-headless-shell)
+          nlohmann-json3-dev libcli11-dev libtinygltf-dev libcpp-httplib-dev chromium-headless-shell)
+# Node and npm for the playground's tests: Debian's, unless the machine has its own already.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 fuzz_packages=(clang-16 libclang-rt-16-dev)
 
 missing_of() {
@@ -22,6 +24,18 @@ fuzz_missing=()
 if [ "${1:-}" = "--fuzz" ]; then
   mapfile -t fuzz_missing < <(missing_of "${fuzz_packages[@]}")
 fi
+# The playground's browser test drives Debian's chromium with the npm package pinned in
+# tests/browser (package-lock.json); no browser is downloaded.
+browser_packages() {
+  local dir
+  dir="$(cd "$(dirname "$0")/.." && pwd)/tests/browser"
+  if command -v npm >/dev/null && { [ ! -d "$dir/node_modules" ] ||
+       [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; }; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+trap browser_packages EXIT
+
 [ ${#missing[@]} -eq 0 ] && [ ${#fuzz_missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then

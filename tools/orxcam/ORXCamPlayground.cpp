@@ -31,8 +31,8 @@ using json = nlohmann::json;
 
 namespace {
 
-// Dialog pages are drawn twice their layout's size; pointers on them come in layout pixels.
-constexpr int kDialogScale = 2;
+// Dialog pages are drawn at their layout's size, in whose pixels pointers on them come.
+constexpr int kDialogScale = 1;
 // How near (pixels) a pointer must come to a symbol's line or a handle to grab it.
 constexpr double kReach = 8;
 // Degrees of orbit per pixel of a drag in a viewer, millimetres of dolly per wheel unit.
@@ -187,6 +187,36 @@ std::vector<std::string> SelectedNames(ORXHostScene& scene) {
       names.push_back(pCamera->GetObjectName());
   }
   return names;
+}
+
+// The slider-spinner a dialog belongs to (the dialog above it, or itself, with a spinner of its own
+// name), or null.
+ORXDialog* ValueControl(ORXDialog* pDialog) {
+  while (pDialog && !pDialog->FindChild(pDialog->GetName() + "Spinner"))
+    pDialog = pDialog->GetParentDialog();
+  return pDialog;
+}
+
+// The controls a pointer can use on a page, where the layout puts them, by the field a set step
+// names: wheels, spinners, radio and check buttons, and the preview.
+json PageControls(ORXDialog& page) {
+  json controls = json::array();
+  for (const ORXDlgBox& box : ORXHostDialog::LayOut(page)) {
+    ORXDialog* pDialog = box.pDialog;
+    std::string kind, field = pDialog->GetName();
+    if (pDialog->IsAKindOf("ORXDlgRadioButton")) kind = "radio";
+    if (pDialog->IsAKindOf("ORXDlgCheckButton")) kind = "check";
+    if (dynamic_cast<ORXNavigation3DViewer*>(pDialog)) kind = "preview";
+    if (ORXDialog* pControl = ValueControl(pDialog); pControl && kind.empty()) {
+      if (pDialog->IsAKindOf("ORXDlgSpinner")) kind = "spinner";
+      if (pDialog->GetName() == "wheelViewer") kind = "wheel";
+      field = pControl->GetName();
+    }
+    if (!kind.empty())
+      controls.push_back(
+          {{"field", field}, {"kind", kind}, {"box", {box.x, box.y, box.width, box.height}}});
+  }
+  return controls;
 }
 
 } // namespace
@@ -372,10 +402,23 @@ Reply Playground::ViewPointer(const json& request) {
     pixelPath.push_back(json::array({std::clamp(p.x, 0.0, static_cast<double>(width)),
                                      std::clamp(p.y, 0.0, static_cast<double>(height))}));
 
-  // A handle of the selected camera: the point nearer the grab, the sub-handle drawn there.
+  // A handle of the selected camera, or of the camera whose origin or target is grabbed (the drag
+  // step selects it): the point nearer the grab, the sub-handle drawn there.
   const std::vector<std::string> selected = SelectedNames(scene);
-  if (selected.size() == 1) {
-    ORXHostCamera& camera = *scene.FindCamera(selected.front());
+  ORXHostCamera* pGrabbed = selected.size() == 1 ? scene.FindCamera(selected.front()) : nullptr;
+  double nearest = kReach;
+  for (const ORXSp<ORXHostCamera>& sp : scene.CameraList())
+    for (const ORXMathPoint& p : {sp->State().origin, sp->State().target})
+      if (const std::optional<Pixel> at = pixels.Of(ORXMathPointf(p));
+          at && sp->GetShow() != ORXNoShowAttr) {
+        const double d = std::hypot(at->x - path[0].x, at->y - path[0].y);
+        if (d <= nearest && sp.get() != session.handles.Camera()) {
+          nearest = d;
+          pGrabbed = sp.get();
+        }
+      }
+  if (pGrabbed) {
+    ORXHostCamera& camera = *pGrabbed;
     const ORXCameraState& state = camera.State();
     const std::optional<Pixel> origin = pixels.Of(ORXMathPointf(state.origin));
     const std::optional<Pixel> target = pixels.Of(ORXMathPointf(state.target));
@@ -480,10 +523,7 @@ Reply Playground::DialogPointer(const json& request) {
     }
     return JsonReply({{"report", json::array()}});
   }
-  // A slider-spinner: the dialog above the hit with a spinner of its own name.
-  ORXDialog* pControl = pDialog;
-  while (pControl && !pControl->FindChild(pControl->GetName() + "Spinner"))
-    pControl = pControl->GetParentDialog();
+  ORXDialog* pControl = ValueControl(pDialog);
   if (!pControl) return JsonReply({{"report", json::array()}});
   const std::string field = pControl->GetName();
   auto* pSpinner = dynamic_cast<ORXDlgSpinner*>(pControl->FindChild(field + "Spinner"));
@@ -527,6 +567,11 @@ Reply Playground::State() {
   float width = 0, height = 0;
   scene.Viewer().GetGraphicSize(width, height);
   const std::vector<std::string> selected = SelectedNames(scene);
+  const Pixels pixels(scene.Viewer());
+  auto pixel = [&pixels](const ORXMathPoint& p) {
+    const std::optional<Pixel> at = pixels.Of(ORXMathPointf(p));
+    return at ? json::array({std::round(at->x * 10) / 10, std::round(at->y * 10) / 10}) : json();
+  };
   json cameras = json::array();
   for (const ORXSp<ORXHostCamera>& sp : scene.CameraList()) {
     const std::string& name = sp->GetObjectName();
@@ -542,6 +587,7 @@ Reply Playground::State() {
         {"locked", sp->IsLocked() != 0},
         {"origin", Point(sp->State().origin)},
         {"target", Point(sp->State().target)},
+        {"pixels", {{"origin", pixel(sp->State().origin)}, {"target", pixel(sp->State().target)}}},
         {"window", windowOpen}};
     if (windowOpen) {
       float w = 0, h = 0;
@@ -560,6 +606,7 @@ Reply Playground::State() {
         pages.push_back({{"name", name},
                          {"title", pPage->title.ConvertToStdString()},
                          {"size", {root.width, root.height}},
+                         {"controls", PageControls(*pPage->pPage)},
                          {"scale", kDialogScale}});
       }
   return JsonReply({{"title", session.title},
