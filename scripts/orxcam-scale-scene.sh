@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Writes a scene file of N unselected cameras on a square grid, 1 m apart, each looking at a
-# point 500 mm ahead of it and below it, for orxcam at scale (README, "orxcam at scale"):
+# point 500 mm ahead of it and below it, for orxcam at scale (docs/benchmarks.md, "orxcam at scale"):
 #   scripts/orxcam-scale-scene.sh 100000 > build/scale-100k.json
 set -euo pipefail
 count="${1:?usage: $0 CAMERAS > scene.json}"

@@ -58,6 +58,14 @@ TEST_F(OrxcamTest, DefaultScenePicture) {
   EXPECT_TRUE(ORXMatchesReference(args.output, "orxcam-default.png", kPictureTolerance));
 }
 
+// The README shows the demo's overview as it is: the default scene, labels and all.
+TEST_F(OrxcamTest, ReadmePictureIsTheDemosOverview) {
+  orxcam::Args args = ArgsHere();
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_TRUE(ORXMatchesReference(args.output, std::string(ORX_DOCS_DIR) + "/images/overview.png",
+                                  kPictureTolerance));
+}
+
 // The default session's drag of Cam1's target: the camera's symbol follows the target, and the
 // handles (magenta square, stem and cross at the eye and at the target) stand on the camera.
 TEST_F(OrxcamTest, DefaultSessionDragPicture) {

@@ -14,7 +14,7 @@
 //  2. In that file define void AddSteps<Group>(StepTable& table), which adds one row per kind:
 //     table.emplace("kind", Handler);
 //  3. Add the group in ORXCamSteps.cpp, in the list of groups (its declaration and its call sit
-//     side by side there), and describe the new steps in the README's "Using orxcam".
+//     side by side there), and describe the new steps in docs/scene-format.md's table of steps.
 // Step kinds are checked before the first step runs; a step's own fields when it runs.
 #pragma once
 
