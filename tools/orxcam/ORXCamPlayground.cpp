@@ -274,13 +274,19 @@ Playground::Playground(const std::optional<std::string>& sceneFile, const std::s
   _spLive = std::make_unique<Live>(*_spDesc, _title, _outputDir, _inputs);
 }
 
-Playground::~Playground() {
-  if (_spLive) EndSession(_spLive->session);
+Playground::~Playground() { TearDown(); }
+
+void Playground::TearDown() {
+  if (!_spLive) return;
+  EndSession(_spLive->session);
+  // Each camera's end takes it out of every snapshot of the undo list (each holding every
+  // camera): with the list emptied first, a scene of 10,000 cameras goes in moments, not minutes.
+  ORXHostUndo::Get().Reset();
   _spLive.reset();
 }
 
 void Playground::Rebuild() {
-  _spLive.reset();
+  TearDown();
   _spLive = std::make_unique<Live>(*_spDesc, _title, _outputDir, _inputs);
   for (std::size_t i = 0; i < _log.size(); ++i) {
     try {

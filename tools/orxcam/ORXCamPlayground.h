@@ -65,6 +65,8 @@ private:
   struct Live;
   // The scene built anew and the log's steps run again on it.
   void Rebuild();
+  // The session ended and the scene gone.
+  void TearDown();
   Reply RunStep(const nlohmann::json& step);
   Reply ViewPointer(const nlohmann::json& request);
   Reply DialogPointer(const nlohmann::json& request);
