@@ -146,6 +146,24 @@ assert.deepEqual(
   sceneOfDump(JSON.parse(await dump())),
 );
 
+// Pointer actions on the main viewer become the steps they are, by the host's projection.
+const cam2 = (await state()).cameras[1];
+const [ox, oy] = cam2.pixels.origin;
+const pointerSteps = [
+  [{ kind: 'click', at: [ox, oy] }, { step: 'select', cameras: ['Cam2'] }],
+  [{ kind: 'click', at: [5, 5] }, { step: 'select', cameras: [] }],
+  [{ kind: 'compass', at: [ox, oy] }, { step: 'snap', camera: 'Cam2' }, /the compass settled on Cam2's origin/],
+  [{ kind: 'drag', path: [[ox, oy], [ox + 20, oy - 20]] }, { step: 'compass-move', camera: 'Cam2' }, /moved Cam2 with the compass/],
+  [{ kind: 'drag', path: [[5, 5], [55, 5]] }, { step: 'navigate', orbit: -20 }, /navigated in the main viewer \(orbit -20°\)/],
+];
+for (const [action, expected, report] of pointerSteps) {
+  reply = await request(port, 'POST', '/api/pointer', JSON.stringify({ on: 'view', ...action }));
+  assert.equal(reply.status, 200, reply.body);
+  const answer = JSON.parse(reply.body);
+  for (const [key, value] of Object.entries(expected)) assert.deepEqual(answer.step[key], value, JSON.stringify(action));
+  if (report) assert.match(answer.report.join('\n'), report);
+}
+
 // SIGTERM with a connection held open: gone within a second, exit status 0.
 const idle = net.connect(port, '127.0.0.1');
 await new Promise((resolve) => idle.on('connect', resolve));

@@ -408,6 +408,24 @@ Reply Playground::ViewPointer(const json& request) {
     pixelPath.push_back(json::array({std::clamp(p.x, 0.0, static_cast<double>(width)),
                                      std::clamp(p.y, 0.0, static_cast<double>(height))}));
 
+  // The compass, where it stands on the camera it was dropped on (drawn over the camera's handles,
+  // it is grabbed first): moved in the plane facing the eye.
+  if (session.compass) {
+    const std::optional<Pixel> at = pixels.Of(ORXMathPointf(session.compass->origin));
+    std::string camera;
+    for (const json& step : _log)
+      if (step["step"] == "snap" || step["step"] == "compass-move")
+        camera = step.value("camera", "");
+    if (at && !camera.empty() && std::hypot(at->x - path[0].x, at->y - path[0].y) <= 2 * kReach) {
+      const ORXMathPoint& o = session.compass->origin;
+      const ORXMathVector move = pixels.OnPlaneThrough(o, path.back().x, path.back().y) -
+                                 pixels.OnPlaneThrough(o, path[0].x, path[0].y);
+      return RunStep({{"step", "compass-move"},
+                      {"camera", camera},
+                      {"translation",
+                       json::array({std::round(move.x), std::round(move.y), std::round(move.z)})}});
+    }
+  }
   // A handle of the selected camera, or of the camera whose origin or target is grabbed (the drag
   // step selects it): the point nearer the grab, the sub-handle drawn there.
   const std::vector<std::string> selected = SelectedNames(scene);
@@ -450,24 +468,6 @@ Reply Playground::ViewPointer(const json& request) {
                       {"handle", nearOrigin ? "origin" : "target"},
                       {"path", pixelPath},
                       {"constrain", constrain}});
-  }
-  // The compass, where it stands on the camera it was dropped on: moved in the plane facing the
-  // eye.
-  if (session.compass) {
-    const std::optional<Pixel> at = pixels.Of(ORXMathPointf(session.compass->origin));
-    std::string camera;
-    for (const json& step : _log)
-      if (step["step"] == "snap" || step["step"] == "compass-move")
-        camera = step.value("camera", "");
-    if (at && !camera.empty() && std::hypot(at->x - path[0].x, at->y - path[0].y) <= 2 * kReach) {
-      const ORXMathPoint& o = session.compass->origin;
-      const ORXMathVector move = pixels.OnPlaneThrough(o, path.back().x, path.back().y) -
-                                 pixels.OnPlaneThrough(o, path[0].x, path[0].y);
-      return RunStep({{"step", "compass-move"},
-                      {"camera", camera},
-                      {"translation",
-                       json::array({std::round(move.x), std::round(move.y), std::round(move.z)})}});
-    }
   }
   const double degrees = std::round(-(path.back().x - path[0].x) * kOrbitPerPixel * 10) / 10;
   if (degrees == 0) return JsonReply({{"report", json::array()}});
