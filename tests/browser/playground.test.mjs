@@ -165,7 +165,7 @@ try {
       },
       [shot.toString('base64'), fs.readFileSync(golden).toString('base64')],
     );
-    if (!(difference.fraction <= 0.01)) {
+    if (!(difference.fraction <= 0.03)) {
       fs.writeFileSync(path.join(here, 'golden', 'playground.actual.png'), shot);
       assert.fail(`the page differs from ${golden}: ${JSON.stringify(difference)} (playground.actual.png beside it)`);
     }

@@ -164,6 +164,36 @@ for (const [action, expected, report] of pointerSteps) {
   if (report) assert.match(answer.report.join('\n'), report);
 }
 
+// Pointer actions on a dialog page: the control under the pointer by the host's layout.
+reply = await request(port, 'POST', '/api/step', '{"step": "properties", "camera": "Cam1", "output": "p.png"}');
+assert.equal(reply.status, 200, reply.body);
+const lens = (await state()).dialog.pages.find((p) => p.name === 'lens');
+const box = (field, kind) => lens.controls.find((c) => c.field === field && c.kind === kind).box;
+const [sx, sy, sw, sh] = box('focalWheel', 'spinner');
+const [rx, ry, rw, rh] = box('cylindricalRadio', 'radio');
+const [px, py, pw, ph] = box('viewer', 'preview');
+// A click in a spinner's field answers the field to type in, and runs nothing.
+const steps = (await state()).steps;
+reply = await request(port, 'POST', '/api/pointer', JSON.stringify({ on: 'dialog', page: 'lens', kind: 'click', at: [sx + 4, sy + sh / 2] }));
+assert.deepEqual(JSON.parse(reply.body).edit.field, 'focalWheel');
+assert.equal((await state()).steps, steps);
+const dialogSteps = [
+  [{ kind: 'click', at: [sx + sw - 4, sy + 3] }, { step: 'set', field: 'focalWheel', arrow: 'up' }, /pressed focalWheel's up arrow/],
+  [{ kind: 'click', at: [sx + sw - 4, sy + sh - 3] }, { step: 'set', field: 'focalWheel', arrow: 'down' }, /down arrow/],
+  [{ kind: 'type', at: [sx + 4, sy + sh / 2], text: '35' }, { step: 'set', field: 'focalWheel', value: '35' }, /typed 35 in focalWheel/],
+  [{ kind: 'click', at: [rx + rw / 2, ry + rh / 2] }, { step: 'set', field: 'cylindricalRadio' }, /clicked cylindricalRadio \(now on\)/],
+  [{ kind: 'drag', path: [[px + pw / 2, py + ph / 2], [px + pw / 2 - 25, py + ph / 2]] }, { step: 'navigate-preview', orbit: 10 }, /navigated in the preview/],
+  [{ kind: 'wheel', at: [px + pw / 2, py + ph / 2], delta: 1 }, { step: 'navigate-preview', dolly: -100 }, /navigated in the preview/],
+];
+for (const [action, expected, report] of dialogSteps) {
+  reply = await request(port, 'POST', '/api/pointer', JSON.stringify({ on: 'dialog', page: 'lens', ...action }));
+  assert.equal(reply.status, 200, reply.body);
+  const answer = JSON.parse(reply.body);
+  assert.deepEqual(answer.step, expected, JSON.stringify(action));
+  assert.match(answer.report.join('\n'), report);
+}
+assert.equal((await request(port, 'POST', '/api/step', '{"step": "cancel"}')).status, 200);
+
 // SIGTERM with a connection held open: gone within a second, exit status 0.
 const idle = net.connect(port, '127.0.0.1');
 await new Promise((resolve) => idle.on('connect', resolve));
