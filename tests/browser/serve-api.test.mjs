@@ -194,6 +194,11 @@ for (const [action, expected, report] of dialogSteps) {
 }
 assert.equal((await request(port, 'POST', '/api/step', '{"step": "cancel"}')).status, 200);
 
+// A second server on the port taken is refused, not let to share it.
+const second = spawnSync(orxcam, ['serve', '--port', String(port)], { timeout: 20000 });
+assert.equal(second.status, 1, second.stdout.toString());
+assert.match(second.stderr.toString(), new RegExp(`^orxcam: serve: cannot listen on 127\\.0\\.0\\.1:${port}$`, 'm'));
+
 // SIGTERM with a connection held open: gone within a second, exit status 0.
 const idle = net.connect(port, '127.0.0.1');
 await new Promise((resolve) => idle.on('connect', resolve));
@@ -205,8 +210,8 @@ assert.ok(milliseconds < 1000, `stopped after ${milliseconds} ms`);
 assert.throws(() => process.kill(server.child.pid, 0), 'the server process is left');
 
 // SIGINT (Ctrl-C) as well.
-const second = await startServer(orxcam, ['--web', web]);
-const stopped = await stopServer(second, 'SIGINT');
+const again = await startServer(orxcam, ['--web', web]);
+const stopped = await stopServer(again, 'SIGINT');
 assert.equal(stopped.code, 0);
 assert.ok(stopped.milliseconds < 1000, `stopped after ${stopped.milliseconds} ms`);
 

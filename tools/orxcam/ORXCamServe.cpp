@@ -237,6 +237,13 @@ int Serve(const ServeArgs& args, std::ostream& out, std::ostream& err) {
   httplib::Server server;
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server.set_tcp_nodelay(true);
+  // The library's default adds SO_REUSEPORT, with which a second server, or another program,
+  // could take the same port and half the connections: the address is reused, the port is not
+  // shared.
+  server.set_socket_options([](int socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   server.set_payload_max_length(kMaxBody);
   server.set_read_timeout(5, 0);
   server.set_write_timeout(5, 0);
