@@ -55,6 +55,10 @@ const hostileSteps = [
   ['unknown camera', '{"step": "select", "cameras": ["Cam9"]}', 400, /no camera named "Cam9"/],
   ['unknown field', '{"step": "select", "cameras": ["Cam1"], "colour": 1}', 400, /colour/],
   ['out of range', '{"step": "navigate", "orbit": 1e9}', 400, /session\[1\]\.orbit: must be/],
+  ['a pan of one value', '{"step": "navigate", "pan": [1]}', 400, /session\[1\]\.pan: must be \[right, up\]/],
+  ['a pan of words', '{"step": "navigate", "pan": [1, "up"]}', 400, /session\[1\]\.pan\[1\]: must be a number/],
+  ['a pan of one value', '{"step": "navigate", "pan": [1]}', 400, /session\[1\]\.pan: must be \[right, up\]/],
+  ['a pan of words', '{"step": "navigate", "pan": [1, "up"]}', 400, /session\[1\]\.pan\[1\]: must be a number/],
   ['a drag off the viewer', '{"step": "drag", "camera": "Cam1", "handle": "target", "path": [[10, 10], [5000, 10]]}', 400, /path\[1\]\[0\]: must be a pixel column/],
   ['a dialog step without dialog', '{"step": "set", "field": "focalWheel", "value": "35"}', 400, /needs the property dialog open/],
   ['an output outside', '{"step": "render", "output": "../x.png"}', 400, /inside the output directory/],
@@ -155,6 +159,7 @@ const pointerSteps = [
   [{ kind: 'compass', at: [ox, oy] }, { step: 'snap', camera: 'Cam2' }, /the compass settled on Cam2's origin/],
   [{ kind: 'drag', path: [[ox, oy], [ox + 20, oy - 20]] }, { step: 'compass-move', camera: 'Cam2' }, /moved Cam2 with the compass/],
   [{ kind: 'drag', path: [[5, 5], [55, 5]] }, { step: 'navigate', orbit: -20 }, /navigated in the main viewer \(orbit -20°\)/],
+  [{ kind: 'drag', path: [[400, 300], [440, 300]], pan: true }, { step: 'navigate' }, /navigated in the main viewer \(pan -\d+ mm right, 0 mm up\)/],
 ];
 for (const [action, expected, report] of pointerSteps) {
   reply = await request(port, 'POST', '/api/pointer', JSON.stringify({ on: 'view', ...action }));

@@ -399,8 +399,25 @@ Reply Playground::ViewPointer(const json& request) {
     throw InputError(fields.PathOf("kind"), "must be \"click\", \"drag\" or \"compass\", got " +
                                                 Describe(request["kind"]));
   const std::vector<Pixel> path = ReadPath(fields);
+  const bool pan = fields.Bool("pan", false);
   fields.Finish();
   if (path.size() < 2) return JsonReply({{"report", json::array()}});
+  // A pan (the page's right button or shift): the view moves so that the point under the pointer
+  // in the target's plane follows it.
+  if (pan) {
+    ORXMathPointf targetf;
+    viewpoint.GetTarget(targetf);
+    const ORXMathPoint target(targetf);
+    const ORXMathVector move = pixels.OnPlaneThrough(target, path[0].x, path[0].y) -
+                               pixels.OnPlaneThrough(target, path.back().x, path.back().y);
+    // Whole millimetres, without a "-0".
+    const double right =
+        std::round(move.Dot(ORXMathDirection(viewpoint.GetRightDirection()).Normalized())) + 0.0;
+    const double up =
+        std::round(move.Dot(ORXMathDirection(viewpoint.GetUpDirection()).Normalized())) + 0.0;
+    if (right == 0 && up == 0) return JsonReply({{"report", json::array()}});
+    return RunStep({{"step", "navigate"}, {"pan", {right, up}}});
+  }
   float width = 0, height = 0;
   scene.Viewer().GetGraphicSize(width, height);
   json pixelPath = json::array();

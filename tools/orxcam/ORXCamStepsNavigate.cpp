@@ -4,21 +4,38 @@
 
 #include "ORXHost/ORXHostWindows.h"
 
+#include <cmath>
+
 namespace orxcam {
 
 namespace {
 
-// {"step": "navigate", "orbit": 40, "dolly": 500}: the main viewer's viewpoint turns about the
-// vertical through its target (degrees, counter-clockwise seen from above), then the eye moves
-// along the sight towards the target (millimetres); at least one of the two. A camera the viewer
-// looks through follows as the module keeps it in step.
+// {"step": "navigate", "orbit": 40, "dolly": 500, "pan": [100, -50]}: the main viewer's viewpoint
+// turns about the vertical through its target (degrees, counter-clockwise seen from above), then
+// the eye moves along the sight towards the target (millimetres), then eye and target move across
+// the view (millimetres to the right and up); at least one of the three. A camera the viewer looks
+// through follows as the module keeps it in step.
 void Navigate(Session& session, Fields& step) {
   const bool orbit = step.Has("orbit"), dolly = step.Has("dolly");
   const double degrees = step.NumberBetween("orbit", 0, -3600, 3600, "degrees");
   const double millimetres = step.NumberBetween("dolly", 0, -1e9, 1e9, "millimetres");
+  const bool pan = step.Has("pan");
+  const nlohmann::json& across = step.Array("pan");
+  double shift[2] = {0, 0};
+  if (pan && across.size() != 2)
+    throw InputError(step.PathOf("pan"),
+                     "must be [right, up] in millimetres, got " + Describe(across));
+  for (std::size_t k = 0; pan && k < 2; ++k) {
+    if (!across[k].is_number() || !(std::abs(across[k].get<double>()) <= 1e9))
+      throw InputError(Index(step.PathOf("pan"), k),
+                       "must be a number of millimetres, at most 1e9 in magnitude, got " +
+                           Describe(across[k]));
+    shift[k] = across[k].get<double>();
+  }
   step.Finish();
-  if (!orbit && !dolly)
-    throw InputError(step.Path(), "navigate needs \"orbit\" (degrees) or \"dolly\" (millimetres)");
+  if (!orbit && !dolly && !pan)
+    throw InputError(step.Path(), "navigate needs \"orbit\" (degrees), \"dolly\" or \"pan\" "
+                                  "(millimetres)");
   ORXViewer& viewer = session.scene.Viewer();
   std::string how;
   if (orbit) {
@@ -30,6 +47,12 @@ void Navigate(Session& session, Fields& step) {
     if (!ORXHostWindows::Dolly(viewer, millimetres))
       throw Error(step.Path() + " navigate: the dolly was aborted by a null handle");
     how += (how.empty() ? "dolly " : ", dolly ") + NumberText(millimetres) + " mm";
+  }
+  if (pan) {
+    if (!ORXHostWindows::Pan(viewer, shift[0], shift[1]))
+      throw Error(step.Path() + " navigate: the pan was aborted by a null handle");
+    how += (how.empty() ? "pan " : ", pan ") + NumberText(shift[0]) + " mm right, " +
+           NumberText(shift[1]) + " mm up";
   }
   const ORX3DViewpoint& viewpoint = session.scene.Viewer().GetMain3DViewpoint();
   session.Report("navigate", "navigated in the main viewer (" + how + "): eye at " +

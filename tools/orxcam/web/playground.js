@@ -58,15 +58,17 @@ async function showSvg(img, url, width, height) {
 }
 
 // Pointer gestures on a picture, in its pixels divided by scale: a click, a drag along a path
-// (at most 60 points), the mouse wheel.
-function track(img, scale, { click, drag, wheel }) {
+// (at most 60 points; with pan, the right button or shift held drags too, and says so), the
+// mouse wheel.
+function track(img, scale, { click, drag, wheel, pan }) {
   const at = (event) => {
     const box = img.getBoundingClientRect();
     return [Math.round((event.clientX - box.left) / scale()), Math.round((event.clientY - box.top) / scale())];
   };
   img.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0) return;
+    if (event.button !== 0 && !(pan && event.button === 2)) return;
     event.preventDefault();
+    const panning = Boolean(pan) && (event.button === 2 || event.shiftKey);
     img.setPointerCapture(event.pointerId);
     const path = [at(event)];
     const move = (e) => {
@@ -82,11 +84,12 @@ function track(img, scale, { click, drag, wheel }) {
       if (!moved) return click && click(path[0]);
       const every = Math.ceil(path.length / 60);
       const sampled = path.filter((p, i) => i % every === 0 || i === path.length - 1);
-      return drag && drag(sampled);
+      return drag && drag(sampled, panning);
     };
     img.addEventListener('pointermove', move);
     img.addEventListener('pointerup', up);
   });
+  if (pan) img.addEventListener('contextmenu', (event) => event.preventDefault());
   if (wheel)
     img.addEventListener('wheel', (event) => {
       event.preventDefault();
@@ -102,8 +105,9 @@ track($('view'), () => 1, {
       setCompass(false);
       return pointer({ on: 'view', kind: 'compass', at });
     }),
-  drag: (path) => act(() => pointer({ on: 'view', kind: 'drag', path })),
+  drag: (path, pan) => act(() => pointer({ on: 'view', kind: 'drag', path, pan })),
   wheel: (direction) => act(() => step({ step: 'navigate', dolly: 400 * direction })),
+  pan: true,
 });
 
 function setCompass(armed) {
