@@ -32,7 +32,7 @@ struct Bench {
     if (const char* pScene = std::getenv("ORXCAM_BENCH_SCENE")) scene = pScene;
     std::ostringstream out;
     spPlayground =
-        std::make_unique<orxcam::Playground>(scene, orxcam::DefaultModulePath(), outputs, out);
+        std::make_unique<orxcam::Playground>(scene, orxcam::DefaultModulePath(), outputs, out, out);
     const json state = json::parse(spPlayground->State().body);
     first = state["cameras"][0]["name"];
     second = state["cameras"][1]["name"];

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The fuzz run of the test command: builds the libFuzzer target (the fuzz preset), runs every
+# The fuzz run of the test command: builds the libFuzzer target (the fuzz preset; scene files and
+# glTF files both), runs every
 # input of the seed corpus tests/fuzz/corpus once, then fuzzes for a bounded time from a fixed
 # seed. Where clang 16 is missing it says so and skips. FUZZ_SECONDS sets the time (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "== fuzzing the scene and session path (libFuzzer) =="
+echo "== fuzzing the scene, session and glTF import paths (libFuzzer) =="
 if ! command -v clang++-16 >/dev/null; then
   echo "skipped: clang++-16 is not installed (scripts/setup-deps.sh --fuzz installs it)"
   exit 0

@@ -89,6 +89,42 @@ TEST_F(ORXCamCompassTest, PrepareMovePlacesTheCompassAndHandsOverTheHandlesWhenE
   }
 }
 
+// Whether PrepareMove takes the camera is decided at the call, not when the host asked for the
+// extension: a camera looked through since then is refused; a show attribute of 2 is eligible.
+TEST_F(ORXCamCompassTest, PrepareMoveDecidesAtTheCall) {
+  struct Case {
+    const char* name;
+    void (*change)(ORXHostScene&, ORXHostCamera*);
+    bool taken;
+  };
+  const Case cases[] = {
+      {"looked through since",
+       [](ORXHostScene& s, ORXHostCamera* p) { s.Environment().SetActiveCamera(p); }, false},
+      {"show attribute 2", [](ORXHostScene&, ORXHostCamera* p) { p->SetShow(2); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ORXCameraState state = LookingAlongY();
+    state.name = c.name;
+    ORXHostCamera* pCamera = Scene().AddCamera(state);
+    ORXSp<ORXISelectMove3D> spMove = Ask<ORXISelectMove3D>(pCamera);
+    ASSERT_TRUE(spMove);
+    c.change(Scene(), pCamera);
+    const ORXMathAxis before{{7, 7, 7}, ORXMathI, ORXMathJ, ORXMathK};
+    Compass().SetCompassAxis(before);
+    ASSERT_TRUE(Call(
+        [&] { EXPECT_EQ(spMove->PrepareMove(static_cast<ORXComponent*>(&Compass())), S_OK); }));
+    const ORXMathTransformation placement = PlacementOf(pCamera);
+    ExpectAxis(Compass().GetCompassAxis(),
+               c.taken ? ORXMathAxis{placement.translation, placement.columns[0],
+                                     placement.columns[1], placement.columns[2]}
+                       : before);
+    EXPECT_EQ(Compass().GetCustomHandles().size(), c.taken ? 1u : 0u);
+    Scene().Environment().SetActiveCamera(nullptr);
+    ReleaseHandles(pCamera);
+  }
+}
+
 TEST_F(ORXCamCompassTest, EveryApplyMoveStartsFromThePlacementOfStartMove) {
   ORXHostCamera* pCamera = Scene().AddCamera(LookingAlongY());
   ORXSp<ORXISelectMove3D> spMove = Ask<ORXISelectMove3D>(pCamera);
@@ -199,6 +235,38 @@ TEST_F(ORXCamCompassTest, CompassSettlesOnTheOriginMidpointOrTarget) {
   EXPECT_EQ(spSnap->SnapCompass(ObjectOf(pCamera), &axis, nullptr), 1);
   EXPECT_EQ(spSnap->SnapCompass(static_cast<ORXComponent*>(spPath.get()), nullptr, nullptr), 1);
   ExpectAxis(axis, {{1, 1, 1}, ORXMathI, ORXMathJ, ORXMathK});
+}
+
+// Sight (2, 0, 0) and up (0, 0, 3), not unit vectors: the compass takes them as they are, and
+// its second direction is their cross product (0, -6, 0), not made a unit vector.
+TEST_F(ORXCamCompassTest, SnapDirectionsAreTheCamerasAsTheyAre) {
+  ORXCameraState state;
+  state.name = "Snap";
+  state.origin = {0, 0, 0};
+  state.target = {4, 0, 0};
+  state.sight = {2, 0, 0};
+  state.up = {0, 0, 3};
+  state.selectState = 1;
+  ORXHostCamera* pCamera = Scene().AddCamera(state);
+  struct Case {
+    const char* name;
+    double x;
+    ORXMathAxis expected;
+  };
+  const Case cases[] = {
+      {"origin", 0, {{0, 0, 0}, {0, 0, -3}, {0, -6, 0}, {-2, 0, 0}}},
+      {"midpoint", 2, {{2, 0, 0}, {0, 0, -3}, {0, -6, 0}, {-2, 0, 0}}},
+      {"target", 4, {{4, 0, 0}, {0, 0, 3}, {0, -6, 0}, {2, 0, 0}}},
+  };
+  ORXSp<ORXPathElement> spPath =
+      ORXMake<ORXPathElement>(std::vector<ORXBaseUnknown*>{ObjectOf(pCamera)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ORXHostCompass::SnapResult result =
+        Compass().Snap(static_cast<ORXComponent*>(spPath.get()), {c.x, 1, 1});
+    EXPECT_EQ(result.answer, 0);
+    ExpectAxis(result.axis, c.expected);
+  }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // transaction of each drag, following the camera, and what they leave behind.
 #include "ORXCamManipulationTest.h"
 
+#include "ORX3DCamPointHandle.h"
+
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXHost/ORXHostApplication.h"
 #include "ORXHost/ORXHostCommands.h"
@@ -246,6 +248,106 @@ TEST_F(ORXCamHandleTest, OriginDraggedOntoTheTargetKeepsAPositiveFocusDistance) 
   pAxis->Notify(ORXManipulator::GetORXEndManipulate());
   EXPECT_EQ(pCamera->State().origin, (ORXMathPoint{0, 0, 0}));
   EXPECT_EQ(pCamera->State().focusDistance, 1000);
+}
+
+// A drag whose steps the test gives by hand, one manipulate notification each.
+void DragBySteps(ORX3DVisuHandle* pSubHandle, const std::vector<ORXMathTransformation>& steps) {
+  ORXSp<ORXCommand> spKeep(pSubHandle);
+  pSubHandle->Notify(ORXManipulator::GetORXBeginManipulate());
+  for (const ORXMathTransformation& step : steps) {
+    pSubHandle->SetStep(step);
+    pSubHandle->Notify(ORXManipulator::GetORXManipulate());
+  }
+  pSubHandle->SetStep(std::nullopt);
+  pSubHandle->Notify(ORXManipulator::GetORXEndManipulate());
+}
+
+// A quarter turn about the eye, then a shift along x: the target goes where the steps take it in
+// the order they came (the other order leaves it at (-1000, -900, 0)). The next drag of the same
+// point starts from where the first left it, and each step has the dragged point redrawn.
+TEST_F(ORXCamHandleTest, StepsComposeInTheirOrderAndTheNextDragStartsAfresh) {
+  ORXHostCamera* pCamera = Scene().AddCamera(LookingAlongY());
+  ASSERT_EQ(Prepare(pCamera), S_OK);
+  ORX3DVisuHandle* pPoint = Point("targetHandle");
+  const ORXMathTransformation turn =
+      ORXMathTransformation::Rotation(pCamera->State().origin, ORXMathK, ORXPi / 2);
+  const ORXMathTransformation shift = ORXMathTransformation::Translation({100, 0, 0});
+
+  DragBySteps(Sub(pPoint, "planeTranslationHandle"), {turn, shift});
+  ExpectNear(pCamera->State().target, {-900, -1000, 0});
+  ExpectNear(PositionOf(pPoint).origin, {-900, -1000, 0});
+
+  DragBySteps(Sub(pPoint, "axisTranslationHandle"),
+              {ORXMathTransformation::Translation({0, 0, 50})});
+  ExpectNear(pCamera->State().target, {-900, -1000, 50});
+  ExpectNear(pCamera->State().origin, {0, -1000, 0}, 0);
+
+  const void* pDragged = static_cast<ORXBaseUnknown*>(static_cast<ORXCommand*>(pPoint));
+  EXPECT_EQ(Scene().Editor().GetISO()->GetUpdateCount(), 3);
+  EXPECT_EQ(Scene().Editor().GetISO()->GetLastUpdated(), pDragged);
+}
+
+// The eye of a mode-1 camera that looks away from its target, along +x, dragged 500 up. Outside
+// mode 1 the camera is aimed at the point of its sight as far as its target, (1000, -1000, 0): the
+// eye moves alone, the sight turning to that point; back in mode 1 the target is put back.
+TEST_F(ORXCamHandleTest, ModeOneEyeMovesOutsideModeOneAndTheTargetIsPutBack) {
+  ORXCameraState state = LookingAlongY(1);
+  state.sight = {1, 0, 0};
+  ORXHostCamera* pCamera = Scene().AddCamera(state);
+  ASSERT_EQ(Prepare(pCamera), S_OK);
+  DragBySteps(Sub(Point("originHandle"), "axisTranslationHandle"),
+              {ORXMathTransformation::Translation({0, 0, 500})});
+  const ORXCameraState& now = pCamera->State();
+  const ORXMathPoint eye{0, -1000, 500};
+  EXPECT_EQ(now.mode, 1);
+  ExpectNear(now.origin, eye);
+  ExpectNear(now.target, state.target, 0);
+  ExpectNear(now.sight, (ORXMathPoint{1000, -1000, 0} - eye).Normalized());
+  EXPECT_EQ(now.focusDistance, state.focusDistance);
+}
+
+// The host may end a compass move it never began: the handles still follow the camera's moves
+// through one subscription, which goes with them.
+TEST_F(ORXCamHandleTest, EndMoveWithoutBeginMoveKeepsOneSubscription) {
+  ORXHostCamera* pCamera = Scene().AddCamera(LookingAlongY());
+  ASSERT_EQ(Prepare(pCamera), S_OK);
+  ORXCallbackManager* pManager = Scene().Layout().GetCallbackManager();
+  ASSERT_EQ(pManager->CountCallbacks(ORXCamEvents::CAMERA_MOVED), 1u);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(CustomHandle()->EndMove(), S_OK);
+    EXPECT_EQ(pManager->CountCallbacks(ORXCamEvents::CAMERA_MOVED), 1u);
+  }
+  pCamera->SetOrigin({0, -2000, 0});
+  pCamera->AnnounceMoved();
+  ExpectNear(PositionOf(Point("originHandle")).origin, {0, -2000, 0}, 0);
+  ReleaseHandles(pCamera);
+  EXPECT_EQ(pManager->CountCallbacks(ORXCamEvents::CAMERA_MOVED), 0u);
+}
+
+// Made on its own, a point handle keeps its sub-handles' first values (a camera handle replaces
+// them at once); its getters read each from the sub-handle that uses it.
+TEST_F(ORXCamHandleTest, APointHandleMadeAloneHasItsSubHandlesFirstValues) {
+  ORXSp<ORX3DCamPointHandle> spPoint =
+      ORXSp<ORX3DCamPointHandle>::Attach(new ORX3DCamPointHandle(nullptr, "point"));
+  ORX3DVisuHandle* pPoint = spPoint.get();
+  EXPECT_EQ(spPoint->GetSubRotationPoint(), (ORXMathPoint{0, 0, -100}));
+  EXPECT_EQ(spPoint->GetSubTranslationDirection(), ORXMathK);
+  EXPECT_EQ(spPoint->GetSubTranslationPlane(), ORXMathPlane(ORXMathO, ORXMathI));
+  EXPECT_EQ(Sub(pPoint, "pointRotationHandle")->GetRotationPoint(), (ORXMathPoint{0, 0, -100}));
+  EXPECT_EQ(Sub(pPoint, "axisTranslationHandle")->GetTranslationDirection(), ORXMathK);
+  EXPECT_EQ(Sub(pPoint, "planeTranslationHandle")->GetTranslationPlane(),
+            ORXMathPlane(ORXMathO, ORXMathI));
+
+  const ORXMathPlane plane({1, 2, 3}, ORXMathJ);
+  spPoint->SetRotationPoint({4, 5, 6});
+  spPoint->SetTranslationDirection(ORXMathDirection(0, -1, 0));
+  spPoint->SetTranslationPlane(plane);
+  EXPECT_EQ(spPoint->GetSubRotationPoint(), (ORXMathPoint{4, 5, 6}));
+  EXPECT_EQ(spPoint->GetSubTranslationDirection(), ORXMathDirection(0, -1, 0));
+  EXPECT_EQ(spPoint->GetSubTranslationPlane(), plane);
+  EXPECT_EQ(Sub(pPoint, "pointRotationHandle")->GetRotationPoint(), (ORXMathPoint{4, 5, 6}));
+  EXPECT_EQ(Sub(pPoint, "planeTranslationHandle")->GetTranslationPlane(), plane);
 }
 
 TEST_F(ORXCamHandleTest, EachDragIsOneUndoTransactionThatUndoesExactly) {

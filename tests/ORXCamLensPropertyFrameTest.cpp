@@ -106,7 +106,8 @@ protected:
     pPage = new ORXEditorPage(&Window(), "page", 0);
     pFrame = new ORXCamLensPropertyFrame(pPage, "frame", &owner, 0xC0000);
     pFrame->SetEditedObjects(Objects(cameras));
-    if (realize) Preview().Realize();
+    // As the host makes the window: one request, the preview's set-up announced after it.
+    if (realize) Call([this] { Preview().Realize(); });
     Recorder().modelEvents.clear();
     return pFrame;
   }
@@ -167,6 +168,65 @@ TEST_F(ORXCamLensPropertyFrameTest, ShowsTheCameraInTheControlsAndThePreview) {
   EXPECT_EQ(pPreview->GetIndicator()->GetName(), "fgIndicator");
   EXPECT_EQ(pPreview->GetIndicator()->GetViewpoint(), &Viewpoint());
   EXPECT_EQ(pPreview->GetIndicatorPlacement(), 1);
+}
+
+TEST_F(ORXCamLensPropertyFrameTest, BothWheelsTakeTheirLimitsDecimalsUnitAndWidth) {
+  MakeFrame({pA});
+  struct Case {
+    const char* wheel;
+    double step;
+    int unit;
+  };
+  const Case cases[] = {{"focalWheel", 0.01, 45}, {"zoomWheel", 0.001, ORXDlgControl::NO_UNIT}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wheel);
+    double min = 0, max = 0, step = 0;
+    Wheel(c.wheel)->GetMinMaxStep(min, max, step);
+    EXPECT_EQ(min, 1e-7);
+    EXPECT_EQ(max, 1e9);
+    EXPECT_EQ(step, c.step);
+    auto* pTurned =
+        dynamic_cast<ORXCamWheel*>(Wheel(c.wheel)->FindChild(std::string(c.wheel) + "Slider"));
+    ASSERT_NE(pTurned, nullptr);
+    pTurned->GetMinMaxStep(min, max, step);
+    EXPECT_EQ(step, c.step) << "the wheel turns by the same step";
+    EXPECT_EQ(Spinner(c.wheel)->GetDecimals(), 4);
+    EXPECT_FALSE(Spinner(c.wheel)->IsFixedPrecision());
+    EXPECT_EQ(Spinner(c.wheel)->GetUnit(), c.unit);
+    EXPECT_EQ(Wheel(c.wheel)->GetVisibleTextWidth(), 12) << "wide enough for \"56.456 mm\"";
+  }
+}
+
+// The preview takes every view mode of the current viewer, 8192 included; a preview without a
+// viz viewer has no environment and its own modes 8 and 2 instead. Either is cut by no plane from
+// the start: the page removes them before the preview is made.
+TEST_F(ORXCamLensPropertyFrameTest, ThePreviewsViewModesWithAndWithoutVizViewer) {
+  struct Case {
+    const char* name;
+    bool vizViewer;
+    int mode8, mode2;
+  };
+  const Case cases[] = {{"viz viewer", true, 0, 1}, {"no viz viewer", false, 1, 0}};
+  Scene().Viewer().SetViewMode(8192, 1);
+  Scene().Viewer().SetViewMode(8, 0);
+  Scene().Viewer().SetViewMode(2, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ORXViewer::SetVizViewersMade(c.vizViewer);
+    MakeFrame({pA}, false);
+    ORXViewer::SetVizViewersMade(true);
+    ORX3DViewer& preview = *Preview().GetViewer();
+    EXPECT_EQ(preview.ViewMode(8192), 1);
+    EXPECT_EQ(preview.ViewMode(8), c.mode8);
+    EXPECT_EQ(preview.ViewMode(2), c.mode2);
+    EXPECT_EQ(bool(ORXQuery<ORXICamInfinitEnvironment>(&preview)), c.vizViewer);
+    const float* pPoints = nullptr;
+    const float* pNormals = nullptr;
+    int mode = 0;
+    EXPECT_EQ(preview.GetSupport().IsClipped(pPoints, pNormals, mode), 0);
+    EXPECT_EQ(preview.GetSupport().GetClippingChanges(), 1);
+    End(pPage);
+  }
 }
 
 TEST_F(ORXCamLensPropertyFrameTest, FocalAndZoomEdits) {
@@ -232,12 +292,11 @@ TEST_F(ORXCamLensPropertyFrameTest, ProjectionSwitchBothWays) {
   EXPECT_EQ(Recorder().modelEvents, Modifies("A", 2));
 }
 
-TEST_F(ORXCamLensPropertyFrameTest, TheFirstPreviewNotificationIsSwallowed) {
+TEST_F(ORXCamLensPropertyFrameTest, TheNotificationOfThePreviewsSetUpIsSwallowed) {
   MakeFrame({pA});
-  const ORXMathPoint origin = pA->State().origin;
-  Navigate({100, -900, 50});
-  EXPECT_EQ(pA->State().origin, origin);
+  EXPECT_EQ(ORXCamLensPropertyFrame::previewInitialising, 0) << "the set-up's came and went";
   EXPECT_TRUE(Recorder().modelEvents.empty());
+  EXPECT_FALSE(pPage->IsModified());
   pA->State().updateFlag = 0;
   Navigate({200, -800, 50});
   EXPECT_EQ(pA->State().origin, ORXMathPoint(200, -800, 50));
@@ -248,7 +307,6 @@ TEST_F(ORXCamLensPropertyFrameTest, TheFirstPreviewNotificationIsSwallowed) {
 
 TEST_F(ORXCamLensPropertyFrameTest, AnimationStartClearsTheUpdateFlagAndItsStopWritesTheCamera) {
   MakeFrame({pA});
-  Navigate({100, -900, 50}); // swallowed
   Viewpoint().StartAnimation();
   EXPECT_EQ(pA->State().updateFlag, 0);
   Navigate({300, -900, 50});
@@ -260,7 +318,6 @@ TEST_F(ORXCamLensPropertyFrameTest, AnimationStartClearsTheUpdateFlagAndItsStopW
 
 TEST_F(ORXCamLensPropertyFrameTest, ZeroLengthPreviewDirectionsNeverBecomeNaN) {
   MakeFrame({pA});
-  Navigate({100, -900, 50}); // swallowed
   Viewpoint().SetSightDirection({0, 0, 0}, {0, 0, 0});
   EXPECT_EQ(pA->State().sight, ORXMathDirection(1, 0, 0));
   const ORXMathDirection up = pA->State().up;
@@ -291,7 +348,6 @@ TEST_F(ORXCamLensPropertyFrameTest, CancelAfterSeveralEditsRestoresAllSevenValue
   MakeFrame({pA});
   const ORXCameraState before = pA->State();
   ORXHostDialog::Type(*Spinner("focalWheel"), "35");
-  Navigate({100, -900, 50}); // swallowed
   Navigate({200, -800, 60});
   Viewpoint().SetSightDirection({0, 1, 1}, {0, -1, 1});
   ASSERT_TRUE(ORXHostDialog::Click(*Radio("cylindricalRadio")));
@@ -358,7 +414,6 @@ TEST_F(ORXCamLensPropertyFrameTest, ModeOneCameraIsInsensitiveButStillPreviewed)
   EXPECT_FALSE(Wheel("zoomWheel")->IsSetSensitivity());
   EXPECT_FALSE(Radio("conicalRadio")->IsSetSensitivity());
   EXPECT_FALSE(Radio("cylindricalRadio")->IsSetSensitivity());
-  Navigate({100, -900, 50}); // swallowed
   Navigate({200, -800, 60});
   EXPECT_EQ(ORXMathPoint(pA->State().origin), ORXMathPoint(200, -800, 60));
 }

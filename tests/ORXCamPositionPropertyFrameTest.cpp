@@ -121,6 +121,30 @@ TEST_F(ORXCamPositionPropertyFrameTest, UnitFromTheLengthSettingAndDecimalsFromT
   }
 }
 
+// "LENGTH" 4 to 8: km, in, ft, yd and dm. Every wheel of the page shows its decimals in full, six
+// characters wide.
+TEST_F(ORXCamPositionPropertyFrameTest, EveryWheelTakesTheUnitOfTheSettingFixedDecimalsAndWidth) {
+  struct Case {
+    int setting;
+    int unit;
+  };
+  const Case cases[] = {{4, 47}, {5, 48}, {6, 49}, {7, 50}, {8, 51}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    ORXSettingRepository::Clear();
+    ORXSettingRepository::Write("cke", "LENGTH", c.setting);
+    MakeFrame();
+    for (const char* name : {"xOriginWheel", "yOriginWheel", "zOriginWheel", "xTargetWheel",
+                             "yTargetWheel", "zTargetWheel"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(Spinner(name)->GetUnit(), c.unit);
+      EXPECT_TRUE(Spinner(name)->IsFixedPrecision());
+      EXPECT_EQ(Wheel(name)->GetVisibleTextWidth(), 14) << "wide enough for \"-99999.999 mm\"";
+    }
+    End(pPage);
+  }
+}
+
 // The spinners hold metres and show millimetres (unit 45): typing 500 is half a metre.
 TEST_F(ORXCamPositionPropertyFrameTest, EveryStepOfOneOriginWheelWritesAllThreeCoordinates) {
   MakeFrame()->SetEditedObjects(Objects({pA}));

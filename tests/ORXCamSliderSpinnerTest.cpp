@@ -98,8 +98,8 @@ TEST_F(ORXCamSliderSpinnerTest, SpinnerIsTheReferenceAndTheWheelTakesItsAdjusted
       {"notified: one modify", 2.5, 1, 2.5, {"modify 2.5"}},
       {"beyond the limits", 12, 0, 10, {}},
       {"beyond, notified", -12, 1, -10, {"modify -10"}},
-      {"rounded to the precision", 1.23456, 0, 1.23, {}},
-      {"rounded, notified", 1.23456, 1, 1.23, {"modify 1.23"}},
+      {"held beyond the precision shown", 1.23456, 0, 1.23456, {}},
+      {"held beyond the precision, notified", 1.23456, 1, 1.23456, {"modify 1.23456"}},
       {"the value it has: nothing", 0, 1, 0, {}},
   };
   for (const Case& c : cases) {
@@ -120,6 +120,44 @@ TEST_F(ORXCamSliderSpinnerTest, SpinnerIsTheReferenceAndTheWheelTakesItsAdjusted
   }
 }
 
+// With a step of 0.1 the wheel does not hold 3.3 or -7.8 exactly (its value is a turn times the
+// step): setting the control still tells the parent once when asked to, and not at all otherwise.
+// (A float value always comes back exactly: float mode can only show the wheel's silence.)
+TEST_F(ORXCamSliderSpinnerTest, SettingAValueTheWheelCannotHoldExactlyIsHeardOnce) {
+  struct Case {
+    const char* name;
+    bool doubleMode;
+    double value;
+    int notify;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"3.3, notified", true, 3.3, 1, {"modify 3.3"}},
+      {"-7.8, notified", true, -7.8, 1, {"modify -7.8"}},
+      {"3.3, not notified", true, 3.3, 0, {}},
+      {"float mode, not notified", false, -7.8, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    ORXCamSliderSpinner* pControl =
+        MakeSliderSpinner(c.doubleMode ? ORXCamSliderSpinner::DOUBLE_MODE : 0);
+    if (c.doubleMode)
+      pControl->SetMinMaxStep(-10, 10, 0.1);
+    else
+      pControl->SetRange(-10, 10, 200);
+    pControl->SetPrecision(2, 1);
+    Listen(pControl);
+    if (c.doubleMode)
+      pControl->SetValue(c.value, c.notify);
+    else
+      pControl->SetCurrentValue(static_cast<float>(c.value), c.notify);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_NEAR(WheelOf(pControl)->GetValue(), c.value, 1e-6);
+    End(pControl);
+  }
+}
+
 TEST_F(ORXCamSliderSpinnerTest, TurningTheWheelDragsThenModifiesOnce) {
   ORXCamSliderSpinner* pControl = MakeSliderSpinner();
   pControl->SetMinMaxStep(-10, 10, 0.5);
@@ -131,12 +169,13 @@ TEST_F(ORXCamSliderSpinnerTest, TurningTheWheelDragsThenModifiesOnce) {
   EXPECT_EQ(heard, (std::vector<std::string>{"drag 9.5", "drag 10", "modify 10"}));
   EXPECT_EQ(SpinnerOf(pControl)->GetText(), "10.000");
 
-  // A turn of a third of a radian: the spinner holds it to its precision.
+  // A turn of a third of a radian: the spinner holds it whole and shows it to its precision.
   heard.clear();
   pControl->SetValue(0, 0);
   ASSERT_TRUE(Drag(WheelOf(pControl), {60, 60 + kR / 3}));
-  EXPECT_EQ(heard, (std::vector<std::string>{"drag 0.167", "modify 0.167"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"drag 0.166667", "modify 0.166667"}));
   EXPECT_NEAR(WheelOf(pControl)->GetValue(), 0.5 / 3, 1e-6);
+  EXPECT_EQ(SpinnerOf(pControl)->GetText(), "0.167");
 }
 
 TEST_F(ORXCamSliderSpinnerTest, ChangesInTheSpinnerMoveTheWheelWithOneModify) {
@@ -221,7 +260,7 @@ TEST_F(ORXCamSliderSpinnerTest, TextSettingsGoToTheSpinner) {
   EXPECT_EQ(spinner.GetVisibleTextWidth(), 6);
   pControl->SetValue(0.0501234567, 0);
   EXPECT_EQ(spinner.GetText(), "50.1235 mm") << "metres held, millimetres shown";
-  EXPECT_DOUBLE_EQ(WheelOf(pControl)->GetValue(), 0.0501235);
+  EXPECT_EQ(WheelOf(pControl)->GetValue(), 0.0501234567) << "held whole";
   EXPECT_EQ(pControl->SetFormat("%.1f"), S_OK);
   EXPECT_STREQ(pControl->GetFormat(), "%.1f");
   EXPECT_EQ(spinner.GetText(), "50.1 mm");

@@ -390,6 +390,56 @@ TEST_F(ORXCamWindowTest, NavigatingWritesTheCameraBackWithoutRedrivingTheWindow)
   EXPECT_EQ(WindowApplies(), 1u);
 }
 
+// The main view cut by no plane leaves the window's own sectioning; cut, it gives the window its
+// planes.
+TEST_F(ORXCamWindowTest, OnlyAMainViewCutByPlanesGivesTheWindowItsPlanes) {
+  ASSERT_TRUE(Open(Cam()));
+  const float own[] = {0, 0, 100};
+  const float ownNormal[] = {0, 1, 0};
+  ViewerOf(Window()).AddClippingPlane(1, own, ownNormal, 2);
+  struct Case {
+    const char* name;
+    int mainPlanes;
+    std::vector<float> points;
+    int mode;
+  };
+  const float points[] = {0, 0, 300, 0, 0, 0};
+  const float normals[] = {0, 0, 1, 1, 0, 0};
+  const Case cases[] = {{"main view not cut", 0, {0, 0, 100}, 2},
+                        {"main view cut by two planes", 2, {0, 0, 300, 0, 0, 0}, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene().Viewer().AddClippingPlane(c.mainPlanes, points, normals, 3);
+    ASSERT_TRUE(Call([&] {
+      LayoutEvents().DispatchCallbacks(ORXFrmAuxWindow::VIEWER_ACTIVATED, nullptr, nullptr);
+    }));
+    ExpectCameraView(ViewpointOf(Window()), Cam());
+    std::vector<float> shown;
+    int mode = 0;
+    EXPECT_EQ(Planes(ViewerOf(Window()), &shown, &mode), static_cast<int>(c.points.size() / 3));
+    EXPECT_EQ(shown, c.points);
+    EXPECT_EQ(mode, c.mode);
+  }
+}
+
+// The camera is written back and announced with its ORXModify before the window says that it
+// edited the camera.
+TEST_F(ORXCamWindowTest, TheWindowEditedEventFollowsTheModify) {
+  ASSERT_TRUE(Open(Cam()));
+  ASSERT_TRUE(ORXHostWindows::Get().ActivateWindow(Window()));
+  Recorder().Clear();
+  std::vector<std::size_t> modifiesBefore;
+  const int id =
+      LayoutEvents().AddCallback(ORXCamEvents::CAMERA_WINDOW_EDITED,
+                                 [&](ORXCallbackManager*, const char*, ORXNotification*, void*) {
+                                   modifiesBefore.push_back(Recorder().modelEvents.size());
+                                 });
+  ASSERT_TRUE(ORXHostWindows::Orbit(ViewerOf(Window()), 40));
+  LayoutEvents().RemoveCallback(id);
+  EXPECT_EQ(modifiesBefore, std::vector<std::size_t>{1});
+  EXPECT_EQ(Recorder().modelEvents.size(), 1u);
+}
+
 TEST_F(ORXCamWindowTest, RenamingRetitlesOnlyThatCamerasWindow) {
   ORXHostCamera* pOther = Scene().AddCamera(CameraLookingAt("Other", {0, -900, 100}, {}));
   ASSERT_TRUE(Open(Cam()));

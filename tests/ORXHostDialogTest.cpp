@@ -48,14 +48,18 @@ TEST_F(ORXHostDialogTest, SpinnerHoldsItsValueWithinItsLimitsAndPrecision) {
       {"within", 3, 1, 0, 2.5, 2.5, "2.500"},
       {"above the maximum", 3, 1, 0, 11, 10, "10.000"},
       {"below the minimum", 3, 1, 0, -11, -10, "-10.000"},
-      {"rounded to the decimals", 2, 1, 0, 1.23456, 1.23, "1.23"},
+      {"shown to the decimals, held whole", 2, 1, 0, 1.23456, 1.23456, "1.23"},
       {"trailing zeros dropped", 4, 0, 0, 1.5, 1.5, "1.5"},
       {"whole number, zeros dropped", 4, 0, 0, 2, 2, "2"},
-      {"no decimals", 0, 1, 0, 2.6, 3, "3"},
-      {"held in metres, shown in millimetres", 1, 1, 45, 0.01234, 0.0123, "12.3 mm"},
+      {"no decimals", 0, 1, 0, 2.6, 2.6, "3"},
+      {"held in metres, shown in millimetres", 1, 1, 45, 0.01234, 0.01234, "12.3 mm"},
       {"shown in centimetres", 2, 0, 46, 0.5, 0.5, "50 cm"},
       {"an unknown unit shows the value as it is", 2, 1, 999, 0.5, 0.5, "0.50"},
-      {"negative zero", 1, 1, 0, -0.01, 0, "0.0"},
+      {"small: three significant digits", 4, 0, 0, 0.000275, 0.000275, "0.000275"},
+      {"small and fixed: zeros beyond the precision dropped", 3, 1, 0, 0.0005, 0.0005, "0.0005"},
+      {"small in millimetres", 3, 1, 45, 1.7e-8, 1.7e-8, "0.000017 mm"},
+      {"negative and small", 1, 1, 0, -0.01, -0.01, "-0.01"},
+      {"negative zero", 1, 1, 0, -0.0, 0, "0.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -103,4 +103,36 @@ TEST_F(ORXHostUndoTest, PlacementOfACameraFollowsItsMode) {
   EXPECT_EQ(moved.columns[2], placement.columns[2]);
 }
 
+// A change of mode keeps the view. Leaving mode 1 the camera takes its placement's sight and up
+// and is aimed at the point of its sight as far as its target was; placed by its placement, its
+// target moves alone; aimed, the sight turns to it.
+TEST_F(ORXHostUndoTest, AChangeOfModeKeepsTheView) {
+  ORXCameraState state; // origin (0, -1000, 0) looking at (0, 0, 0)
+  state.mode = 1;
+  ORXHostCamera* pCamera = Scene().AddCamera(state);
+  ORXMathTransformation placement;
+  placement.columns[0] = {0, 1, 0};
+  placement.columns[1] = {0, 0, 2};
+  placement.columns[2] = {-3, 0, 0};
+  placement.translation = {0, -1000, 0};
+  pCamera->SetAbsPosition(placement, nullptr);
+  pCamera->SetTarget({0, 500, 0});
+  EXPECT_EQ(pCamera->GetSightDirection(), state.sight) << "placed: the target moves alone";
+
+  pCamera->SetCameraMode(0);
+  EXPECT_EQ(pCamera->GetSightDirection(), (ORXMathDirection{-1, 0, 0}));
+  EXPECT_EQ(pCamera->GetUpDirection(), (ORXMathDirection{0, 0, 1}));
+  EXPECT_EQ(pCamera->GetTarget(), (ORXMathPoint{-1500, -1000, 0}));
+  EXPECT_FALSE(pCamera->GetExplicitAbsPosition());
+
+  pCamera->SetCameraMode(1);
+  EXPECT_EQ(pCamera->GetTarget(), (ORXMathPoint{-1500, -1000, 0}));
+  pCamera->SetTarget({0, 0, 0});
+  EXPECT_EQ(pCamera->GetSightDirection(), (ORXMathDirection{-1, 0, 0}));
+  pCamera->SetCameraMode(0);
+  EXPECT_EQ(pCamera->GetTarget(), (ORXMathPoint{-1000, -1000, 0}));
+  pCamera->SetTarget({0, 0, 0});
+  EXPECT_EQ(pCamera->GetSightDirection(), (ORXMathDirection{0, 1, 0})) << "aimed: the sight turns";
+}
+
 } // namespace

@@ -16,6 +16,12 @@ inline constexpr unsigned long ORXDlgHide = 4;
 inline constexpr unsigned long ORXDlgEnable = 8;
 inline constexpr unsigned long ORXDlgDisable = 16;
 
+// Attachment modes (see ORXDlgAttachment): the controls of a row side by side; on a vertical
+// tabulation, the controls' left side or their right side.
+inline constexpr int ORXDlgAttachSideBySide = 5;
+inline constexpr int ORXDlgAttachLeft = 1;
+inline constexpr int ORXDlgAttachRight = 4;
+
 class ORXDialog;
 
 // A child's cell in its parent's grid: the row and column it starts at, how many it spans, and a

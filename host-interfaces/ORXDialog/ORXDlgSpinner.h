@@ -19,8 +19,10 @@ public:
   ORXDlgControl(ORXDialog* pParent, const char* name, unsigned long style)
       : ORXImplements(pParent, name, style) {}
 
-  // Values are rounded to that many decimals of the shown number (0 to 12); fixed 1 shows them
-  // all, fixed 0 drops trailing zeros. Default: 3 decimals, fixed.
+  // Values are shown with that many decimals of the shown number (0 to 12); fixed 1 shows them
+  // all, fixed 0 drops trailing zeros. A number below 1 in magnitude that would show fewer than
+  // three significant digits shows more decimals, up to three such digits (0.000275 rather than
+  // 0.0003), trailing zeros beyond the precision dropped. Default: 3 decimals, fixed.
   void SetPrecision(int decimals, unsigned char fixed);
   int GetDecimals() const { return _decimals; }
   bool IsFixedPrecision() const { return _fixed; }
@@ -32,8 +34,6 @@ public:
 
 protected:
   ~ORXDlgControl() override = default;
-  // The value rounded to the precision in the shown unit.
-  double Round(double value) const;
   // The shown number, with the precision and no unit.
   std::string FormatNumber(double value) const;
 
@@ -43,12 +43,12 @@ private:
   Unit _unit = NO_UNIT;
 };
 
-// A spinner: a value within [min, max], rounded to the precision, changed by the user's typing or
-// its arrows (one step each). Style 0x40000 is a spinner of float values (SetCurrentValue,
-// SetRange: steps between the limits), 0x60000 one of double values (SetValue, SetMinMaxStep);
-// both sets of operations work on either, on the one value the spinner holds. Every operation
-// with a notify argument sends the spinner's modify notification when it is not 0 and the value
-// changed; so does a change by the user (ORXHostDialog).
+// A spinner: a value within [min, max], held as given (only what it shows is rounded), changed
+// by the user's typing or its arrows (one step each). Style 0x40000 is a spinner of float values
+// (SetCurrentValue, SetRange: steps between the limits), 0x60000 one of double values (SetValue,
+// SetMinMaxStep); both sets of operations work on either, on the one value the spinner holds. Every
+// operation with a notify argument sends the spinner's modify notification when it is not 0 and the
+// value changed; so does a change by the user (ORXHostDialog).
 class ORX_HOST_API ORXDlgSpinner : public ORXImplements<ORXDlgSpinner, ORXDlgControl> {
 public:
   static constexpr ORXClassInfo Info{"ORXDlgSpinner", 1, "ORXNull", "ORXSystem"};
@@ -56,8 +56,8 @@ public:
 
   ORXDlgSpinner(ORXDialog* pParent, const char* name, unsigned long style);
 
-  // Holds the value clamped to the limits and rounded; E_FAIL (nothing changes) for a value
-  // that is not finite.
+  // Holds the value clamped to the limits, at full precision; E_FAIL (nothing changes) for a
+  // value that is not finite.
   HRESULT SetValue(double value, int notify = 1);
   double GetValue() const { return _value; }
   HRESULT SetCurrentValue(float value, int notify = 1);

@@ -41,9 +41,5 @@ private:
   int _nextId = 1;
 };
 
-// Subscriptions on a publisher component that owns a callback manager.
-ORX_HOST_API int AddCallback(ORXBaseUnknown* pSubscriber, ORXBaseUnknown* pPublisher,
-                             const char* event, ORXCallback callback, void* pData = nullptr);
-ORX_HOST_API void RemoveCallback(ORXBaseUnknown* pSubscriber, ORXBaseUnknown* pPublisher, int id);
 // The callback manager of an object (created on first need), or null for null.
 ORX_HOST_API ORXCallbackManager* GetDefaultCallbackManager(ORXBaseUnknown* pObject);

@@ -130,11 +130,13 @@ public:
   // Keeps a reference on the object while it is in the set; adding it twice keeps it once.
   void AddObject(ORXBaseUnknown* pObject);
   void RemoveObject(ORXBaseUnknown* pObject, int option = 0);
-  // The object's look changed.
+  // The object's look changed: it is redrawn.
   void UpdateObject(ORXBaseUnknown* pObject, int option = 0);
   bool Contains(ORXBaseUnknown* pObject) const;
   const std::vector<ORXSp<ORXBaseUnknown>>& GetObjects() const { return _objects; }
+  // How many updates there were, and the object of the last one, by address (it may be gone).
   int GetUpdateCount() const { return _updates; }
+  const void* GetLastUpdated() const { return _pLastUpdated; }
   void Empty() { _objects.clear(); }
 
 protected:
@@ -143,6 +145,7 @@ protected:
 private:
   std::vector<ORXSp<ORXBaseUnknown>> _objects;
   int _updates = 0;
+  const void* _pLastUpdated = nullptr;
 };
 
 class ORX_HOST_API ORXFrmEditor : public ORXImplements<ORXFrmEditor, ORXComponent> {

@@ -25,11 +25,14 @@ public:
   int IsClipped(const float*& pPoints, const float*& pNormals, int& mode) const;
   // The view is cut by these planes, which replace those it had; count 0 cuts nothing.
   void SetClippingPlanes(int count, const float* pPoints, const float* pNormals, int mode);
+  // How many times the planes were set, a removal from a view cut by nothing included.
+  int GetClippingChanges() const { return _clippingChanges; }
 
 private:
   float _width = 800, _height = 600;
   std::vector<float> _clippingPoints, _clippingNormals;
   int _clippingMode = 0;
+  int _clippingChanges = 0;
 };
 
 // What draws a viewer's scene: it renders with the viewer's rendering environment.
@@ -98,7 +101,11 @@ public:
   // The rendering environment answered as ORXICamInfinitEnvironment; null removes it.
   void SetEnvironment(ORXICamInfinitEnvironment* pEnvironment);
   HRESULT QueryInterface(const ORXIID& iid, void** ppv) override;
-  ORXVizViewer* GetVizViewer() { return &_vizViewer; }
+  // What draws the scene; null for a viewer made while none could be (see SetVizViewersMade).
+  ORXVizViewer* GetVizViewer() { return _hasVizViewer ? &_vizViewer : nullptr; }
+  // Whether the viewers made from now on have a viz viewer (the default, again at the host's
+  // reset).
+  static void SetVizViewersMade(bool made);
 
   // View modes by mode value, each in a state (0 until set).
   int ViewMode(int mode) const;
@@ -129,6 +136,7 @@ private:
   std::vector<ORXRep*> _reps;
   Picker _picker;
   ORXVizViewer _vizViewer{*this};
+  bool _hasVizViewer;
   std::map<int, int> _viewModes;
   float _background[3] = {0.2f, 0.2f, 0.4f};
   int _backgroundOption = 0;

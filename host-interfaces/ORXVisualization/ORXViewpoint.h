@@ -16,7 +16,10 @@ public:
   ORXViewpoint();
   ORXCallbackManager* GetCallbackManager() { return _spManager.get(); }
   void BeginUpdate();
-  // Ends a group; the outermost end with a non-zero argument sends VIEWPOINT_MODIFIED.
+  // Ends a group. The outermost end announces the group's changes with VIEWPOINT_MODIFIED: at
+  // once with a non-zero argument; with 0, as the viewer's next redraw does, on the host's next
+  // turn (once the request under way has returned), so that whoever subscribes in the same
+  // request hears it.
   void EndUpdate(int notify);
   int GetUpdateDepth() const { return _updateDepth; }
 
@@ -27,8 +30,11 @@ protected:
 
 private:
   ORXSp<ORXCallbackManager> _spManager;
+  void DeliverPosted();
+
   int _updateDepth = 0;
   bool _pending = false;
+  bool _posted = false; // an announcement waits for the host's next turn
 };
 
 class ORX_HOST_API ORX3DViewpoint : public ORXImplements<ORX3DViewpoint, ORXViewpoint> {

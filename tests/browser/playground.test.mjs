@@ -69,7 +69,7 @@ try {
   }
 
   await menu('Cam1', 'Look Through');
-  assert.match(await status(), /Cam1 is now the camera the main viewer looks through/);
+  assert.match(await status(), /Cam1 is now the active camera of the main viewer/);
   assert.ok((await state()).cameras[0].active);
 
   const cam2 = (await state()).cameras[1];

@@ -39,10 +39,11 @@ TEST_F(OrxcamTest, WheelStepDragsHoldsAndDrawsTheControl) {
        "orxcam: session[1] wheel: dragged from x 60 to x 300 in 1 move, then held there for 50 "
        "ticks: 5 drag notifications (0.62, 0.74, 0.86, 0.98, 1), 1 modify notification (1)",
        "orxcam: session[2] wheel: slider-spinner 60x10, limits -10 to 10, 1 per radian, value "
-       "3.1, insensitive",
+       "3.14159, insensitive",
        "orxcam: session[2] wheel: dragged from x 60 to x 90 in 1 move: the wheel is insensitive "
        "and did not move",
-       "orxcam: session[2] wheel: value 3.1, the spinner shows \"3.1\""});
+       // The spinner holds the value given, and rounds what it shows.
+       "orxcam: session[2] wheel: value 3.14159, the spinner shows \"3.1\""});
   // The wheel's viewer (126 x 22), the reset button (22 x 22) and the spinner (8 characters and
   // its arrows: 78 x 22), side by side.
   EXPECT_EQ(SizeOf(PathOf("wheels/drag.png")), (std::pair{2 * (126 + 4 + 22 + 4 + 78), 2 * 22}));
@@ -84,9 +85,10 @@ TEST_F(OrxcamTest, DefaultSessionShowsTheWheelAtZeroAndAfterADrag) {
   ASSERT_EQ(Run(ArgsHere()), 0) << err;
   EXPECT_TRUE(std::filesystem::exists(PathOf("session-wheel-value-0.png")));
   EXPECT_TRUE(std::filesystem::exists(PathOf("session-wheel-after-drag.png")));
-  EXPECT_NE(out.find(" wheel: dragged from x 63 to x 93 in 3 moves: 3 drag notifications (0.169, "
-                     "0.339, 0.508), 1 modify notification (0.508)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find(" wheel: dragged from x 63 to x 93 in 3 moves: 3 drag notifications (0.169492, "
+               "0.338983, 0.508475), 1 modify notification (0.508475)\n"),
+      std::string::npos)
       << out;
 }
 

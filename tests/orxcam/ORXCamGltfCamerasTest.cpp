@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -165,6 +167,28 @@ std::vector<orxcam::CameraDesc> AsPlaced(std::vector<orxcam::CameraDesc> cameras
   return cameras;
 }
 
+// The cameras an import gave against those expected, within the rounding of the way there.
+void ExpectSameCameras(const std::vector<orxcam::CameraDesc>& got,
+                       const std::vector<orxcam::CameraDesc>& expected) {
+  ASSERT_EQ(got.size(), expected.size());
+  const auto relative = [](double a, double b) { return std::abs(a - b) / std::abs(b); };
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    const orxcam::CameraDesc &g = got[i], &e = expected[i];
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(g.name, e.name);
+    ExpectNear(g.origin, e.origin, 1e-6 * e.origin.Norm(), "origin");
+    ExpectNear(g.target, e.target, 1e-6 * std::max(e.target.Norm(), e.origin.Norm()) + 1e-9,
+               "target");
+    ExpectNear(g.up, e.up, 1e-6, "up");
+    EXPECT_EQ(g.projection, e.projection);
+    EXPECT_LE(relative(g.viewAngle, e.viewAngle), 1e-6) << g.viewAngle << " " << e.viewAngle;
+    EXPECT_LE(relative(g.zoom, e.zoom), 1e-6) << g.zoom << " " << e.zoom;
+    EXPECT_LE(relative(g.nearPlane, e.nearPlane), 1e-6);
+    EXPECT_LE(relative(g.farPlane, e.farPlane), 1e-6);
+    EXPECT_EQ(g.autoClipping, e.autoClipping);
+  }
+}
+
 const char* const kRoundTripScene = R"({
   "viewer": {"width": 640, "height": 480},
   "boxes": [{"min": [-300, -300, 0], "max": [300, 300, 600]}],
@@ -197,24 +221,36 @@ TEST_F(OrxcamTest, ExportThenImportGivesBackEveryCamera) {
   std::vector<orxcam::CameraDesc> expected = AsPlaced(scene.cameras);
   for (const orxcam::CameraDesc& c : orxcam::ReadGltfCameras(args.importGltf[0], scene))
     expected.push_back(c);
-  const std::vector<orxcam::CameraDesc> got =
-      orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{});
-  ASSERT_EQ(got.size(), expected.size());
-  const auto relative = [](double a, double b) { return std::abs(a - b) / std::abs(b); };
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    const orxcam::CameraDesc &g = got[i], &e = expected[i];
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(g.name, e.name);
-    ExpectNear(g.origin, e.origin, 1e-6 * e.origin.Norm(), "origin");
-    ExpectNear(g.target, e.target, 1e-6 * e.target.Norm() + 1e-9, "target");
-    ExpectNear(g.up, e.up, 1e-6, "up");
-    EXPECT_EQ(g.projection, e.projection);
-    EXPECT_LE(relative(g.viewAngle, e.viewAngle), 1e-6) << g.viewAngle << " " << e.viewAngle;
-    EXPECT_LE(relative(g.zoom, e.zoom), 1e-6) << g.zoom << " " << e.zoom;
-    EXPECT_LE(relative(g.nearPlane, e.nearPlane), 1e-6);
-    EXPECT_LE(relative(g.farPlane, e.farPlane), 1e-6);
-    EXPECT_EQ(g.autoClipping, e.autoClipping);
-  }
+  ExpectSameCameras(orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{}), expected);
+}
+
+// At the edges of what a scene file accepts, the export writes what the import reads back: a
+// camera 1.4e9 mm from its target (its target distance was refused above 1e6 m), a parallel one
+// showing more than 1e6 m (its ymag was), the narrowest and widest angles, the smallest and
+// largest zooms, the nearest target.
+TEST_F(OrxcamTest, CamerasAtTheLimitsSurviveExportAndImport) {
+  const std::string text = R"({
+  "viewer": {"width": 64, "height": 48},
+  "cameras": [
+    {"name": "Far", "origin": [9e8, -9e8, 5e8], "target": [0, 0, 0]},
+    {"name": "Far parallel", "origin": [1e9, 1e9, 0], "target": [-1e9, 0, 0],
+     "projection": "parallel"},
+    {"name": "Narrow", "origin": [0, -1000, 0], "target": [0, 0, 0], "viewAngle": 0.0010000001},
+    {"name": "Wide", "origin": [0, -1000, 0], "target": [0, 0, 0], "viewAngle": 89.9999999},
+    {"name": "Zoomed", "origin": [0, -1000, 0], "target": [0, 0, 0], "projection": "parallel",
+     "zoom": 999999999},
+    {"name": "Unzoomed", "origin": [0, -1000, 0], "target": [0, 0, 0], "projection": "parallel",
+     "zoom": 1.0000001e-9},
+    {"name": "Zoomed lens", "origin": [0, -1000, 0], "target": [0, 0, 0], "zoom": 999999999},
+    {"name": "Near", "origin": [1, 2, 3], "target": [1.0010001, 2, 3]}
+  ]
+})";
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", text);
+  args.exportGltf = PathOf("cameras.gltf");
+  ASSERT_EQ(Run(args), 0) << err;
+  ExpectSameCameras(orxcam::ReadGltfCameras(args.exportGltf, orxcam::SceneDesc{}),
+                    AsPlaced(orxcam::ParseSceneText(text).cameras));
 }
 
 TEST_F(OrxcamTest, ExportWritesCamerasOtherToolsLookThrough) {
@@ -275,12 +311,18 @@ TEST_F(OrxcamTest, ImportedCamerasJoinTheSceneAndItsPicture) {
     const char* name;
     std::string scene;
     std::vector<std::string> imports;
+    std::string shownAs; // the scene's name in pictures and dumps
   };
   const Case cases[] = {
-      {"command line", "", {kFixture + ".gltf"}},
+      {"command line",
+       "",
+       {kFixture + ".gltf"},
+       "default scene with the cameras of "
+       "orxcam-two-cameras.gltf"},
       {"scene file, beside it",
        Write("scene.json", TwoCameraScene(R"(, "importGltf": "cams.glb")")),
-       {}},
+       {},
+       PathOf("scene.json") + " with the cameras of cams.glb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,6 +332,8 @@ TEST_F(OrxcamTest, ImportedCamerasJoinTheSceneAndItsPicture) {
     args.importGltf = c.imports;
     ASSERT_EQ(Run(args), 0) << err;
     EXPECT_NE(out.find(": Persp (perspective), Ortho (parallel)\n"), std::string::npos) << out;
+    EXPECT_EQ(ReadJson(args.dumpReps)["scene"], c.shownAs);
+    EXPECT_NE(out.find("orxcam: scene " + c.shownAs + ": "), std::string::npos) << out;
     // The imported cameras' pyramids stand at their eyes, after the scene's own cameras.
     const nlohmann::json symbols = ReadJson(args.dumpReps)["reps"][0]["children"];
     ASSERT_GE(symbols.size(), 4u);
@@ -300,6 +344,35 @@ TEST_F(OrxcamTest, ImportedCamerasJoinTheSceneAndItsPicture) {
     EXPECT_EQ(persp["children"][0]["anchor"], (nlohmann::json{3000, 400, 1200}));
     EXPECT_EQ(ortho["children"][0]["anchor"], (nlohmann::json{800, -2600, 2000}));
   }
+  // Two files: both named.
+  orxcam::Args args = ArgsHere();
+  args.dumpReps = PathOf("reps.json");
+  args.importGltf = {kFixture + ".gltf", PathOf("cams.glb")};
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_EQ(ReadJson(args.dumpReps)["scene"],
+            "default scene with the cameras of orxcam-two-cameras.gltf and cams.glb");
+}
+
+// The fixture's binary form with another version in its header.
+std::string GlbOfVersion(unsigned char version) {
+  std::string bytes = ReadText(kFixture + ".glb");
+  bytes[4] = static_cast<char>(version);
+  return bytes;
+}
+
+// A glTF of one camera whose extras nest arrays that deep.
+std::string DeepExtras(std::size_t levels) {
+  return Gltf(R"([{"camera": 0}])", R"([{"type": "perspective",
+    "perspective": {"yfov": 0.7, "znear": 0.01}, "extras": )" +
+                                        std::string(levels, '[') + std::string(levels, ']') + "}]");
+}
+
+// "/cameras/0/extras" and the array levels under it up to the nesting limit.
+std::string DeepExtrasPointer() {
+  std::string pointer = "/cameras/0/extras";
+  for (int i = 3; i < orxcam::kMaxGltfNesting; ++i)
+    pointer += "/0";
+  return pointer;
 }
 
 // Bad files: a change to the fixture (a JSON patch) or a text of their own.
@@ -313,9 +386,14 @@ struct BadGltf {
 const BadGltf kBadGltfs[] = {
     {"MissingFile", nullptr, "", "cannot read the glTF file: No such file or directory"},
     {"NotJson", nullptr, "\x89PNG\r\n\x1a\n binary",
-     "not a glTF 2.0 file: [json.exception.parse_error.101] parse error at line 1, column 1: "},
+     "is not a glTF file: a .gltf file is JSON text and a .glb file starts with \"glTF\", and "
+     "this one is neither (not valid JSON at line 1, column 1)"},
+    {"BrokenJson", nullptr, "{\n  \"asset\": {\"version\": \"2.0\"},\n  \"nodes\": [\n}",
+     "is not a glTF file: a .gltf file is JSON text and a .glb file starts with \"glTF\", and "
+     "this one is neither (not valid JSON at line 4, column 1)"},
     {"SceneFileNotGltf", nullptr, R"({"cameras": []})",
-     "not a glTF 2.0 file: \"asset\" object not found"},
+     "is JSON but not glTF: it has no \"asset\" object (a glTF 2.0 file has one, with "
+     "\"version\": \"2.0\")"},
     {"NotGlb", nullptr, "glTF but no binary glTF header", "not a binary glTF 2.0 file: "},
     {"GltfOne", R"([{"op": "replace", "path": "/asset/version", "value": "1.0"}])", "",
      "/asset/version: must be 2.x (glTF 2.0), got \"1.0\""},
@@ -340,7 +418,22 @@ const BadGltf kBadGltfs[] = {
      "", "/cameras/1/orthographic/ymag: gives a zoom of "},
     {"FocalLengthNotANumber",
      R"([{"op": "add", "path": "/cameras/0/extras", "value": {"focalLength": "long"}}])", "",
-     "/cameras/0/extras/focalLength: must be a number of millimetres above 0 and at most 1e+09"},
+     "/cameras/0/extras/focalLength: must be a number of millimetres above 0"},
+    // What a scene file's camera must be, an imported one must be too.
+    {"TargetOnTheEye",
+     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"targetDistance": 1e-300}}])", "",
+     "/cameras/0/extras/targetDistance: must be at least 1e-06 metres (the target 0.001 mm from "
+     "the eye), got 1e-300"},
+    {"TargetOnTheEyeDenormal",
+     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"targetDistance": 5e-324}}])", "",
+     "/cameras/0/extras/targetDistance: must be at least 1e-06 metres"},
+    {"ViewAngleBelowTheScenes",
+     R"([{"op": "replace", "path": "/cameras/0/perspective/yfov", "value": 1e-10}])", "",
+     "/cameras/0/perspective/yfov: gives a half view angle of 2.8647889756541163e-09 degrees, "
+     "which must lie between 0.001 and 90"},
+    {"ZoomAboveTheScenes",
+     R"([{"op": "add", "path": "/cameras/0/extras", "value": {"zoom": 1e300}}])", "",
+     "/cameras/0/extras/zoom: must lie between 1e-09 and 1e+09, got 1e+300"},
     {"SingularMatrix",
      R"([{"op": "replace", "path": "/nodes/2/matrix", "value": [1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]}])",
      "",
@@ -381,6 +474,28 @@ const BadGltf kBadGltfs[] = {
      "/nodes/3/children/0: node 1 is already a child of /nodes/0 (a node has one parent)"},
     {"Cycle", R"([{"op": "add", "path": "/nodes/1/children", "value": [0]}])", "",
      "/nodes/1: its parents form a cycle (each is a child of the next)"},
+    // Refused before tinygltf, which recurses, parses it (20,000 levels overflowed the stack).
+    {"DeepExtras", nullptr, DeepExtras(20000),
+     DeepExtrasPointer() + ": nests arrays and objects deeper than 64 levels, the most a glTF "
+                           "file may"},
+    // A directory as a buffer: an allocation of exabytes, and a message naming neither.
+    {"BufferIsADirectory", R"([{"op": "replace", "path": "/buffers/0/uri", "value": "."}])", "",
+     "/buffers/0: cannot load the buffer: File read error : "},
+    {"BufferIsAnEncodedDirectory",
+     R"([{"op": "replace", "path": "/buffers/0/uri", "value": "%2e"}])", "",
+     "/buffers/0: cannot load the buffer: File read error : "},
+    // Indices tinygltf drops or wraps: the camera "0" or 1e10 imported nothing.
+    {"CameraIndexHuge", R"([{"op": "replace", "path": "/nodes/2/camera", "value": 1e10}])", "",
+     "/nodes/2/camera: must be the index of one of the file's 2 cameras, got 10000000000.0"},
+    {"CameraIndexAString", R"([{"op": "replace", "path": "/nodes/2/camera", "value": "0"}])", "",
+     "/nodes/2/camera: must be the index of one of the file's 2 cameras, got \"0\""},
+    {"ChildIndexPastAnInt",
+     R"([{"op": "replace", "path": "/nodes/0/children/1", "value": 4294967296}])", "",
+     "/nodes/0/children/1: must be the index of one of the file's 4 nodes, got 4294967296"},
+    {"GlbVersionOne", nullptr, GlbOfVersion(1),
+     "not a binary glTF 2.0 file: its header gives version 1, not 2"},
+    {"GlbVersion99", nullptr, GlbOfVersion(99),
+     "not a binary glTF 2.0 file: its header gives version 99, not 2"},
 };
 
 TEST_F(OrxcamTest, BadGltfGetsOneLineNamingFileAndPlace) {
@@ -399,6 +514,62 @@ TEST_F(OrxcamTest, BadGltfGetsOneLineNamingFileAndPlace) {
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     EXPECT_FALSE(std::filesystem::exists(args.output));
   }
+}
+
+// The glTF and the buffers it names are read only when they are regular files, without blocking
+// (a FIFO held the run for ever); images are not read at all, since the cameras need none.
+TEST_F(OrxcamTest, GltfSideFilesThatAreNoRegularFilesAreRefusedAndImagesNotRead) {
+  const std::string fifo = PathOf("a-fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const nlohmann::json fixture = nlohmann::json::parse(ReadText(kFixture + ".gltf"));
+  const auto patched = [&fixture](const char* patch) {
+    return fixture.patch(nlohmann::json::parse(patch)).dump();
+  };
+  const struct {
+    const char* name;
+    std::string file;    // the glTF imported
+    std::string message; // empty: the import goes
+  } cases[] = {
+      {"the glTF a FIFO", fifo,
+       "cannot read the glTF file: not a regular file (a device, a pipe or a socket)"},
+      {"a buffer a FIFO",
+       Write("buffer-fifo.gltf",
+             patched(R"([{"op": "replace", "path": "/buffers/0/uri", "value": "a-fifo"}])")),
+       "/buffers/0: cannot load the buffer: File read error : " + fifo +
+           " : not a regular file (a device, a pipe or a socket)"},
+      {"an image a FIFO", Write("image-fifo.gltf", patched(R"([{"op": "add", "path": "/images",
+                                             "value": [{"uri": "a-fifo"}]}])")),
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    args.importGltf = {c.file};
+    if (c.message.empty()) {
+      EXPECT_EQ(Run(args), 0) << err;
+      continue;
+    }
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(err.rfind("orxcam: " + c.file + ": " + c.message, 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  }
+}
+
+// A rotation is made a unit quaternion without overflow: [1e308, 1e308, 0, 0] became the identity.
+TEST_F(OrxcamTest, HugeQuaternionTurnsAsItsUnitForm) {
+  const auto sight = [this](const char* rotation) {
+    const std::string file =
+        Write("q.gltf", Gltf(std::string(R"([{"camera": 0, "rotation": )") + rotation + "}]",
+                             R"([{"type": "perspective",
+        "perspective": {"yfov": 0.7, "znear": 0.01}}])"));
+    const std::vector<orxcam::CameraDesc> cameras =
+        orxcam::ReadGltfCameras(file, orxcam::SceneDesc{});
+    return cameras.at(0).target - cameras.at(0).origin;
+  };
+  const ORXMathVector unit = sight("[0.7071067811865476, 0.7071067811865476, 0, 0]");
+  ExpectNear(sight("[1e308, 1e308, 0, 0]"), unit, 1e-9, "huge");
+  ExpectNear(sight("[1e-300, 1e-300, 0, 0]"), unit, 1e-9, "tiny");
+  ExpectNear(unit, {0, -1000, 0}, 1e-9, "a half turn about glTF's (1, 1, 0)");
 }
 
 TEST_F(OrxcamTest, FilesTheRunReadsAreNeverWritten) {
@@ -420,10 +591,27 @@ TEST_F(OrxcamTest, FilesTheRunReadsAreNeverWritten) {
        "--dump-reps: " + scene + " is a file this run reads"},
       {"the export step over the glTF", nullptr, "",
        scene + ": session[0].output: " + imported + " is a file this run reads"},
+      // The files the glTF names: its buffer, read, and an image, not read but the file's.
+      {"--output over the glTF's buffer", &orxcam::Args::output, PathOf("side.bin"),
+       "--output: " + PathOf("side.bin") + " is a file this run reads"},
+      {"--dump-reps over the glTF's image", &orxcam::Args::dumpReps, PathOf("texture.png"),
+       "--dump-reps: " + PathOf("texture.png") + " is a file this run reads"},
   };
+  // The fixture's buffer as a file beside it, and an image.
+  const std::string side = nlohmann::json::parse(gltf)
+                               .patch(nlohmann::json::parse(R"([
+      {"op": "replace", "path": "/buffers/0/uri", "value": "side.bin"},
+      {"op": "add", "path": "/images", "value": [{"uri": "texture.png"}]}])"))
+                               .dump();
+  const std::string buffer("\0\0\0\0\0\0\0\0\0\0\0\0\xcd\xcc\xcc\x3d\0\0\0\0\0\0\0\0\0\0\0\0"
+                           "\xcd\xcc\xcc\x3d\0\0\0\0",
+                           36);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Write("cams.gltf", gltf);
+    const bool sideFiles = std::string(c.name).find("glTF's") != std::string::npos;
+    Write("cams.gltf", sideFiles ? side : gltf);
+    Write("side.bin", buffer);
+    Write("texture.png", "not read");
     Write("scene.json", sceneText);
     orxcam::Args args = ArgsHere();
     args.scene = scene;
@@ -431,8 +619,10 @@ TEST_F(OrxcamTest, FilesTheRunReadsAreNeverWritten) {
     if (c.option) args.*c.option = c.path;
     EXPECT_EQ(Run(args), 1);
     EXPECT_EQ(err.rfind("orxcam: " + c.message, 0), 0u) << err;
-    EXPECT_EQ(ReadText(imported), gltf);
+    EXPECT_EQ(ReadText(imported), sideFiles ? side : gltf);
     EXPECT_EQ(ReadText(scene), sceneText);
+    EXPECT_EQ(ReadText(PathOf("side.bin")), buffer);
+    EXPECT_EQ(ReadText(PathOf("texture.png")), "not read");
   }
 }
 

@@ -40,7 +40,6 @@ struct BadInput {
   const char* name;
   std::optional<std::string> content; // none: the file does not exist
   std::string message;                // what follows "orxcam: <file>: "
-  bool writesNothing = true;          // fails before the picture is written
 };
 
 const BadInput kBadInputs[] = {
@@ -57,6 +56,13 @@ const BadInput kBadInputs[] = {
     {"CamerasNotAList", R"({"cameras": {"name": "A"}})", "cameras: must be an array ([...])"},
     {"MissingName", R"({"cameras": [{"origin": [0, 0, 0], "target": [1, 0, 0]}]})",
      "cameras[0].name: missing"},
+    // A slip in a required key is the unknown key it is, not a missing one.
+    {"MisspeltRequiredKey",
+     R"({"cameras": [{"name": "A", "origin": [0, -1000, 0], "targte": [0, 0, 0]}]})",
+     "cameras[0].targte: unknown property (did you mean \"target\"? known here: name, origin, "
+     "target)"},
+    {"MisspeltStepField", WithSession(R"([{"step": "render", "ouptut": "a.png"}])"),
+     "session[0].ouptut: unknown property (did you mean \"output\"? known here: "},
     {"WrongType", OneCamera(R"(, "viewAngle": "wide")"),
      "cameras[0].viewAngle: must be a number, got \"wide\""},
     {"ShortVector", R"({"cameras": [{"name": "A", "origin": [0, 0], "target": [1, 0, 0]}]})",
@@ -70,23 +76,34 @@ const BadInput kBadInputs[] = {
      "cameras[1].colour: unknown property (known here: active, mode, name, origin, projection, "
      "selected, target, up, viewAngle, zoom)"},
     {"ViewAngleAbove90", OneCamera(R"(, "viewAngle": 95)"),
-     "cameras[0].viewAngle: must be between 0 and 90 degrees, got 95"},
+     "cameras[0].viewAngle: must be between 0.001 and 90 degrees, got 95"},
     {"ViewAngle90", OneCamera(R"(, "viewAngle": 90)"),
-     "cameras[0].viewAngle: must be between 0 and 90 degrees, got 90"},
+     "cameras[0].viewAngle: must be between 0.001 and 90 degrees, got 90"},
     {"ViewAngleZero", OneCamera(R"(, "viewAngle": 0)"),
-     "cameras[0].viewAngle: must be between 0 and 90 degrees, got 0"},
+     "cameras[0].viewAngle: must be between 0.001 and 90 degrees, got 0"},
     {"UnknownProjection", OneCamera(R"(, "projection": "fisheye")"),
      "cameras[0].projection: must be \"perspective\" or \"parallel\", got \"fisheye\""},
     {"SelectedNotBoolean", OneCamera(R"(, "selected": "yes")"),
      "cameras[0].selected: must be true or false, got \"yes\""},
-    {"ZeroZoom", OneCamera(R"(, "zoom": 0)"), "cameras[0].zoom: must be above 0, got 0"},
+    {"ZeroZoom", OneCamera(R"(, "zoom": 0)"),
+     "cameras[0].zoom: must be between 1e-09 and 1e+09 times, got 0"},
+    // The limits that the export and the import keep too: a view angle of 1e-300 was written as a
+    // focal length of 6.9e302 mm, a zoom of 1e300 as a ymag the import refused, a target 1e-300
+    // from the eye as a target distance of 0.
+    {"ViewAngleTiny", OneCamera(R"(, "viewAngle": 1e-300)"),
+     "cameras[0].viewAngle: must be between 0.001 and 90 degrees, got 1e-300"},
+    {"ZoomHuge", OneCamera(R"(, "projection": "parallel", "zoom": 1e300)"),
+     "cameras[0].zoom: must be between 1e-09 and 1e+09 times, got 1e+300"},
+    {"TargetAHairFromTheEye",
+     R"({"cameras": [{"name": "A", "origin": [5, 5, 5], "target": [5, 5, 5.000000001]}]})",
+     "cameras[0].target: must be at least 0.001 mm from origin"},
     {"ModeTwo", OneCamera(R"(, "mode": 2)"),
      "cameras[0].mode: must be 0 (placed by origin, target and up) or 1 (placed by its "
      "placement), got 2"},
     {"ModeNotANumber", OneCamera(R"(, "mode": "fixed")"),
      "cameras[0].mode: must be a number, got \"fixed\""},
     {"TargetAtOrigin", R"({"cameras": [{"name": "A", "origin": [5, 5, 5], "target": [5, 5, 5]}]})",
-     "cameras[0].target: must differ from origin"},
+     "cameras[0].target: must be at least 0.001 mm from origin"},
     {"UpAlongSight", OneCamera(R"(, "up": [0, 2, 0])"),
      "cameras[0].up: must not be zero or along the line of sight (origin to target)"},
     {"SameName",
@@ -96,20 +113,23 @@ const BadInput kBadInputs[] = {
     {"TwoActiveCameras",
      R"({"cameras": [{"name": "A", "origin": [0, -1, 0], "target": [0, 0, 0], "active": true},
                      {"name": "B", "origin": [0, -2, 0], "target": [0, 0, 0], "active": true}]})",
-     "cameras[1].active: only one camera can be looked through, and A is"},
+     "cameras[1].active: only one camera can be active, and A is"},
     {"ViewerTooSmall", R"({"viewer": {"width": 0}})",
      "viewer.width: must be a whole number of pixels from 16 to 8192, got 0"},
     {"ViewerFractionalSize", R"({"viewer": {"height": 600.5}})",
      "viewer.height: must be a whole number of pixels from 16 to 8192, got 600.5"},
     {"ViewpointAngle",
      R"({"viewer": {"viewpoint": {"origin": [0, -1, 0], "target": [0, 0, 0], "viewAngle": -5}}})",
-     "viewer.viewpoint.viewAngle: must be between 0 and 90 degrees, got -5"},
+     "viewer.viewpoint.viewAngle: must be between 0.001 and 90 degrees, got -5"},
     {"BoxInsideOut", R"({"boxes": [{"min": [0, 0, 0], "max": [1, -1, 1]}]})",
      "boxes[0].max: must not be below min on any axis"},
     {"ImportGltfNotAString", R"({"importGltf": ["a.gltf"]})",
      "importGltf: must be a string, got [\"a.gltf\"]"},
     {"ImportGltfEmpty", R"({"importGltf": ""})",
      "importGltf: must name a glTF file (.gltf or .glb), got \"\""},
+    // "cams\u0000.gltf" read the file cams.
+    {"NulInImportGltf", R"({"importGltf": "cams\u0000.gltf"})",
+     "importGltf: must not hold a NUL character, got \"cams\\u0000.gltf\""},
     {"SessionNotAList", WithSession(R"({"step": "render"})"), "session: must be an array ([...])"},
     {"StepNotAnObject", WithSession(R"(["render"])"),
      "session[0]: must be an object ({...}), got \"render\""},
@@ -117,19 +137,19 @@ const BadInput kBadInputs[] = {
      "session[1].step: unknown step \"zoom\" (steps: "},
     {"StepKindMissing", WithSession(R"([{"cameras": ["Cam1"]}])"), "session[0].step: missing"},
     {"SelectUnknownCamera", WithSession(R"([{"step": "select", "cameras": ["Cam1", "Cam9"]}])"),
-     "session[0].cameras[1]: no camera named \"Cam9\" (cameras: Cam1, Cam2)", false},
-    {"SelectWithoutCameras", WithSession(R"([{"step": "select"}])"), "session[0].cameras: missing",
-     false},
+     "session[0].cameras[1]: no camera named \"Cam9\" (cameras: Cam1, Cam2)"},
+    {"SelectWithoutCameras", WithSession(R"([{"step": "select"}])"), "session[0].cameras: missing"},
     {"UnknownStepField", WithSession(R"([{"step": "select", "cameras": [], "colour": 1}])"),
-     "session[0].colour: unknown property (known here: cameras, step)", false},
-    {"RenderWithoutOutput", WithSession(R"([{"step": "render"}])"), "session[0].output: missing",
-     false},
+     "session[0].colour: unknown property (known here: cameras, step)"},
+    {"RenderWithoutOutput", WithSession(R"([{"step": "render"}])"), "session[0].output: missing"},
     {"OutputOutsideTheDirectory", WithSession(R"([{"step": "dump-reps", "output": "../x.json"}])"),
      "session[0].output: must be a file name inside the output directory (relative, without "
-     "\"..\"), got \"../x.json\"",
-     false},
+     "\"..\"), got \"../x.json\""},
+    {"StepPictureAsJpeg", WithSession(R"([{"step": "render", "output": "a.jpg"}])"),
+     "session[0].output: \"a.jpg\": orxcam writes a PNG picture there, so the name must end in "
+     ".png"},
     {"AbsoluteOutput", WithSession(R"([{"step": "export", "output": "/tmp/x.gltf"}])"),
-     "session[0].output: must be a file name inside the output directory", false},
+     "session[0].output: must be a file name inside the output directory"},
     // Refused before anything recursive (building, copying or printing the value) touches it.
     {"DeepViewer", "{\"viewer\": " + Nested(60000) + "}", TooDeep("viewer")},
     {"DeepSessionStep", WithSession("[" + Nested(5000) + "]"), TooDeep("session")},
@@ -137,7 +157,7 @@ const BadInput kBadInputs[] = {
      "viewer.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a: nests arrays and objects deeper than 16 levels"},
     // Numbers as the file gives them, and a default named when it is the one at fault.
     {"ViewAngleJustAbove90", OneCamera(R"(, "viewAngle": 90.000001)"),
-     "cameras[0].viewAngle: must be between 0 and 90 degrees, got 90.000001"},
+     "cameras[0].viewAngle: must be between 0.001 and 90 degrees, got 90.000001"},
     {"CoordinateAsGiven", OneCamera(R"(, "up": [0, 1000000000.5, 1])"),
      "cameras[0].up[1]: must be a finite number of at most 1e9 in magnitude, got 1000000000.5"},
     {"DefaultUpAlongTheSight",
@@ -153,10 +173,20 @@ const BadInput kBadInputs[] = {
     {"C1ControlInAKey", R"({"\u009b31m": []})", "\\u009B31m: unknown property"},
     {"ControlCharactersInACameraName",
      WithSession(R"([{"step": "select", "cameras": ["Cam\n9\u001b]0;x\u0007"]}])"),
-     "session[0].cameras[0]: no camera named \"Cam\\n9\\x1B]0;x\\x07\" (cameras: Cam1, Cam2)",
-     false},
+     "session[0].cameras[0]: no camera named \"Cam\\n9\\x1B]0;x\\x07\" (cameras: Cam1, Cam2)"},
+    // The steps before the bad one have run and written their files, which wait for the end.
+    {"BadFieldOfALateStep", WithSession(R"([{"step": "render", "output": "early.png"},
+                     {"step": "properties", "camera": "Cam1", "output": "early.png"},
+                     {"step": "cancel"}, {"step": "select", "cameras": [], "colour": 1}])"),
+     "session[3].colour: unknown property (known here: cameras, step)"},
+    // A warning (a camera beyond the range where symbols keep their shape) is a line of its own
+    // before the error line that ends the run.
+    {"WarningThenBadField",
+     R"({"cameras": [{"name": "A", "origin": [2e6, 0, 0], "target": [0, 0, 0]}],
+         "session": [{"step": "select", "cameras": [], "colour": 1}]})",
+     "session[0].colour: unknown property (known here: cameras, step)"},
     {"NulInAnOutputName", WithSession(R"([{"step": "render", "output": "a\u0000b.png"}])"),
-     "session[0].output: must not hold a NUL character, got \"a\\u0000b.png\"", false},
+     "session[0].output: must not hold a NUL character, got \"a\\u0000b.png\""},
     {"LongValueIsCut", "{\"cameras\": [\"" + std::string(100, 'x') + "\"]}",
      "cameras[0]: must be an object ({...}), got \"" + std::string(59, 'x') +
          "\u2026 (102 characters)"},
@@ -171,13 +201,18 @@ TEST_F(OrxcamTest, BadInputGetsOneLineNamingFileAndField) {
     args.scene = file;
     std::filesystem::remove(args.output);
     EXPECT_EQ(Run(args), 1);
+    // A failure ends with exactly one error line; the lines before it, if any, are warnings.
+    ASSERT_TRUE(err.ends_with('\n')) << err;
+    const std::size_t lastStart = err.rfind('\n', err.size() - 2) + 1; // 0 for one line
     const std::string expected = "orxcam: " + file + ": " + row.message;
-    EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    EXPECT_EQ(err.substr(lastStart, expected.size()), expected) << err;
+    for (std::size_t at = 0; at < lastStart; at = err.find('\n', at) + 1)
+      EXPECT_EQ(err.compare(at, 17, "orxcam: warning: "), 0) << "a warning line: " << err;
     EXPECT_EQ(err.find('\x1b'), std::string::npos) << "no escape sequence: " << err;
-    if (row.writesNothing) {
-      EXPECT_FALSE(std::filesystem::exists(args.output));
-    }
+    // A failed run puts no output in place, not even those of the steps before the bad one.
+    EXPECT_FALSE(std::filesystem::exists(args.output));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("early.png")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("early-lens.png")));
   }
 }
 
@@ -192,7 +227,7 @@ TEST_F(OrxcamTest, SceneThatIsNoRegularFileOrTooLargeIsRefused) {
   const std::string large = Write("large.json", "{}");
   std::filesystem::resize_file(large, orxcam::kMaxSceneBytes + 1);
   const std::string notRegular = "cannot read the scene file: not a regular file (a device, a "
-                                 "pipe or a socket): a scene is read from a file";
+                                 "pipe or a socket): only regular files are read";
   const struct {
     const char* name;
     std::string path;
@@ -244,19 +279,85 @@ TEST_F(OrxcamTest, OutputThatCannotBeWrittenFailsTheRun) {
     std::string expected;
   };
   const Case cases[] = {
-      {"Picture", [](orxcam::Args& a, const std::string& p) { a.output = p; },
+      {"Picture", [](orxcam::Args& a, const std::string& p) { a.output = p + ".png"; },
        "orxcam: cannot make the directory " + PathOf("file")},
-      {"Dump", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p; },
+      {"Dump", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p + ".json"; },
        "orxcam: cannot make the directory " + PathOf("file")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     orxcam::Args args = ArgsHere();
-    c.set(args, PathOf("file") + "/out.png");
+    c.set(args, PathOf("file") + "/out");
     EXPECT_EQ(Run(args), 1);
     EXPECT_EQ(err.rfind(c.expected, 0), 0u) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
   }
 }
 
+// An output is written in the form its extension names, or refused before anything is written: a
+// PNG picture never lands under "x.jpg".
+TEST_F(OrxcamTest, OutputWhoseExtensionDoesNotSayWhatIsWrittenIsRefused) {
+  struct Case {
+    const char* name;
+    void (*set)(orxcam::Args&, const std::string&);
+    const char* file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"PictureAsJpeg", [](orxcam::Args& a, const std::string& p) { a.output = p; }, "x.jpg",
+       "--output: \"%\": orxcam writes a PNG picture there, so the name must end in .png"},
+      {"PictureWithoutExtension", [](orxcam::Args& a, const std::string& p) { a.output = p; },
+       "picture", "--output: \"%\": orxcam writes a PNG picture there"},
+      {"DumpAsText", [](orxcam::Args& a, const std::string& p) { a.dumpReps = p; }, "reps.txt",
+       "--dump-reps: \"%\": orxcam writes JSON there, so the name must end in .json"},
+      {"ExportAsGlb", [](orxcam::Args& a, const std::string& p) { a.exportGltf = p; }, "c.glb",
+       "--export: \"%\": orxcam writes glTF there, so the name must end in .gltf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orxcam::Args args = ArgsHere();
+    const std::string file = PathOf(c.file);
+    c.set(args, file);
+    EXPECT_EQ(Run(args), 1);
+    std::string expected = "orxcam: " + c.message;
+    expected.replace(expected.find('%'), 1, file);
+    EXPECT_EQ(err.substr(0, expected.size()), expected) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(args.output)) << "nothing written";
+  }
+}
+
 } // namespace
+
+namespace {
+
+// Control characters other than the line ends, and C1 controls (U+0080 to U+009F, "\xC2\x80" to
+// "\xC2\x9F" in UTF-8), which some terminals take as the start of a sequence.
+bool HasRawControl(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+// Names as a scene file or a glTF file gives them reach the terminal escaped, in every line that
+// echoes them (the summary of the module's representation passed them raw).
+TEST_F(OrxcamTest, EchoedNamesAreEscaped) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", R"({"cameras": [{"name": "A\u001b[2J\u0007",
+                                       "origin": [0, -1000, 0], "target": [0, 0, 0]}]})");
+  args.importGltf = {Write("names.gltf", R"({"asset": {"version": "2.0"},
+      "nodes": [{"name": "N\n\u009b31m", "camera": 0}],
+      "cameras": [{"type": "perspective", "perspective": {"yfov": 0.7, "znear": 0.01}}]})")};
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_FALSE(HasRawControl(out)) << out;
+  EXPECT_FALSE(HasRawControl(err)) << err;
+  EXPECT_NE(out.find("camera symbols (A\\x1B[2J\\x07, N\\n\\u009B31m); "), std::string::npos)
+      << out;
+}

@@ -226,7 +226,7 @@ TEST_F(OrxcamTest, HandlesStayWithTheDraggedCameraWhileItIsSelectedAndSeen) {
   EXPECT_TRUE(eyeOfHandles("deselected.json").is_null());
   EXPECT_TRUE(eyeOfHandles("hidden.json").is_null());
   ExpectLines(out, {"orxcam: session[9] drag: Cam1 gets no handles from the module (it is hidden, "
-                    "looked through or not free to change): nothing was dragged"});
+                    "active or not free to change): nothing was dragged"});
 }
 
 // A camera placed by its placement: its target stays, its eye moves alone, the compass leaves it.

@@ -20,19 +20,22 @@ namespace {
 struct Output {
   const char* name;
   void (*set)(orxcam::Args& args, const std::string& file);
+  const char* extension; // what the file's name ends in
 };
 const Output kOutputs[] = {
-    {"picture", [](orxcam::Args& a, const std::string& file) { a.output = file; }},
+    {"picture", [](orxcam::Args& a, const std::string& file) { a.output = file; }, ".png"},
     {"dump",
      [](orxcam::Args& a, const std::string& file) {
        a.output = "/dev/null";
        a.dumpReps = file;
-     }},
+     },
+     ".json"},
     {"glTF",
      [](orxcam::Args& a, const std::string& file) {
        a.output = "/dev/null";
        a.exportGltf = file;
-     }},
+     },
+     ".gltf"},
 };
 
 std::string Content(const std::string& path) {
@@ -131,7 +134,8 @@ TEST_F(OrxcamTest, FailedWriteLeavesTheOldFileOrNone) {
         const std::string directory = PathOf(std::string("out-") + output.name);
         std::filesystem::remove_all(directory);
         std::filesystem::create_directory(directory);
-        const std::string file = directory + "/file";
+        const std::string name = std::string("file") + output.extension;
+        const std::string file = directory + "/" + name;
         if (old) std::ofstream(file) << "old";
         if (failure.readOnlyDirectory) ::chmod(directory.c_str(), 0555);
         orxcam::Args args = ArgsHere();
@@ -144,7 +148,7 @@ TEST_F(OrxcamTest, FailedWriteLeavesTheOldFileOrNone) {
         EXPECT_EQ(status, 1);
         EXPECT_EQ(message, "orxcam: cannot write " + file + ": " + failure.reason + "\n");
         EXPECT_EQ(Listing(directory),
-                  old ? std::vector<std::string>{"file"} : std::vector<std::string>{});
+                  old ? std::vector<std::string>{name} : std::vector<std::string>{});
         if (old) {
           EXPECT_EQ(Content(file), "old");
         }

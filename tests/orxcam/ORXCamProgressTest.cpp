@@ -2,6 +2,7 @@
 // rewritten in place on a terminal; and the summary lines stay short whatever the number of
 // cameras.
 #include "ORXCamProgress.h"
+#include "ORXCamGltfImport.h"
 #include "ORXCamToolTest.h"
 
 #include <algorithm>
@@ -57,7 +58,31 @@ TEST_F(OrxcamTest, SummaryNamesTenCamerasAtMost) {
   EXPECT_EQ(err, "");
   const std::string ten = "C0, C1, C2, C3, C4, C5, C6, C7, C8, C9 and 2 more";
   ExpectLines(out, {"orxcam: scene " + *args.scene + ": 0 boxes, 12 cameras (selected: " + ten +
-                    "; looked through: none), main viewer 64x64 framing the whole scene"});
+                    "; active: none), main viewer 64x64 framing the whole scene"});
   EXPECT_NE(out.find("cameras container: 12 camera symbols (" + ten + "); "), std::string::npos)
       << out;
+}
+
+// A large import says so, and a camera deep in a chain of nodes gets its parents' transforms
+// composed once for the whole chain (each camera walked its whole chain: 10,000 deep took 31 s).
+TEST_F(OrxcamTest, LargeImportShowsItsProgressAndPlacesADeepChain) {
+  const std::size_t large = orxcam::Progress::kLargeScene;
+  nlohmann::json nodes = nlohmann::json::array();
+  for (std::size_t i = 0; i < large; ++i) {
+    nodes.push_back({{"camera", 0}, {"translation", {0, 0.001, 0}}});
+    if (i + 1 < large) nodes.back()["children"] = {i + 1};
+  }
+  const nlohmann::json gltf = {
+      {"asset", {{"version", "2.0"}}},
+      {"nodes", nodes},
+      {"cameras", {{{"type", "perspective"}, {"perspective", {{"yfov", 0.7}, {"znear", 0.01}}}}}}};
+  const std::string file = Write("chain.gltf", gltf.dump());
+  std::ostringstream progress;
+  const std::vector<orxcam::CameraDesc> cameras =
+      orxcam::ReadGltfCameras(file, orxcam::SceneDesc{}, nullptr, &progress);
+  EXPECT_EQ(progress.str(), "orxcam: 10000 cameras: importing the cameras of " + file + "\n");
+  ASSERT_EQ(cameras.size(), large);
+  // Node k stands (k + 1) mm up glTF's Y, our Z.
+  for (std::size_t k : {std::size_t{0}, std::size_t{1}, large / 2, large - 1})
+    EXPECT_NEAR(cameras[k].origin.z, static_cast<double>(k + 1), 1e-6) << k;
 }

@@ -3,6 +3,7 @@
 // bad input the steps refuse.
 #include "ORXCamToolTest.h"
 
+#include "ORXCamScene.h"
 #include "ORXGoldenPicture.h"
 
 #include <filesystem>
@@ -72,6 +73,45 @@ TEST_F(OrxcamTest, CancelGivesTheCameraBack) {
             first.substr(std::string("session[1]").size()));
 }
 
+// The documented session: navigating in the preview first thing, a focal length and an eye's y
+// typed, then Cancel: the camera is printed as the first Cancel, without edits, printed it. And
+// after a navigation kept with OK, a focal length typed and cancelled gives back what OK kept.
+TEST_F(OrxcamTest, NavigatingTypingThenCancellingGivesTheCameraBack) {
+  nlohmann::json scene = nlohmann::json::parse(orxcam::DefaultSceneText());
+  scene["session"] = nlohmann::json::parse(R"([
+    {"step": "properties", "camera": "Cam1", "output": "a.png"},
+    {"step": "cancel"},
+    {"step": "properties", "camera": "Cam1", "output": "props.png"},
+    {"step": "navigate-preview", "orbit": 40, "dolly": 500},
+    {"step": "set", "field": "focalWheel", "value": "35"},
+    {"step": "set", "field": "yOriginWheel", "value": "-2500"},
+    {"step": "cancel"},
+    {"step": "properties", "camera": "Cam1", "output": "b.png"},
+    {"step": "navigate-preview", "orbit": -25},
+    {"step": "ok"},
+    {"step": "properties", "camera": "Cam1", "output": "c.png"},
+    {"step": "set", "field": "focalWheel", "value": "50"},
+    {"step": "cancel"}])");
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", scene.dump());
+  ASSERT_EQ(Run(args), 0) << err;
+  const auto camera = [&](const std::string& step) {
+    const std::size_t at = out.find(step);
+    if (at == std::string::npos) return std::string();
+    const std::size_t from = out.find(": Cam1 ", at);
+    return out.substr(from, out.find('\n', at) - from);
+  };
+  const std::string before = camera("session[1] cancel: closed");
+  ASSERT_FALSE(before.empty()) << out;
+  EXPECT_NE(camera("session[3] navigate-preview"), before) << "the navigation moved the camera";
+  EXPECT_NE(camera("session[4] set"), camera("session[3] navigate-preview"));
+  EXPECT_NE(camera("session[5] set"), camera("session[4] set"));
+  EXPECT_EQ(camera("session[6] cancel: closed"), before) << out;
+  const std::string kept = camera("session[9] ok: closed");
+  EXPECT_NE(kept, before);
+  EXPECT_EQ(camera("session[12] cancel: closed"), kept) << out;
+}
+
 TEST_F(OrxcamTest, PropertiesStepsNameTheirBadInput) {
   struct Case {
     const char* name;
@@ -91,7 +131,10 @@ TEST_F(OrxcamTest, PropertiesStepsNameTheirBadInput) {
       {"an unknown field",
        R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
            {"step": "set", "field": "irisWheel", "value": "1"}])",
-       "session[1].field: no radio button, check button or value field named \"irisWheel\""},
+       "session[1].field: no radio button, check button or value field named \"irisWheel\" on "
+       "the open pages (fields: conicalRadio, cylindricalRadio, focalWheel, zoomWheel, "
+       "xOriginWheel, yOriginWheel, zOriginWheel, xTargetWheel, yTargetWheel, zTargetWheel, "
+       "updateFromViewBut)"},
       {"no number",
        R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
            {"step": "set", "field": "focalWheel", "value": "wide"}])",
@@ -128,6 +171,10 @@ TEST_F(OrxcamTest, PropertiesStepsNameTheirBadInput) {
        R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
            {"step": "navigate-preview"}])",
        "session[1]: navigate-preview needs \"orbit\""},
+      {"a navigation beyond the scene's range",
+       R"([{"step": "properties", "camera": "Cam1", "output": "p.png"},
+           {"step": "navigate-preview", "dolly": -1e12}])",
+       "session[1].dolly: would put the eye at ("},
       {"an unknown property", R"([{"step": "cancel", "now": true}])",
        "session[0].now: unknown property"},
   };
@@ -149,3 +196,51 @@ TEST_F(OrxcamTest, DefaultSessionShowsCam1sPages) {
 }
 
 } // namespace
+
+// The dialog keeps the camera it was opened on, not its name: a rename while it is open broke it
+// ("the edited camera is gone").
+TEST_F(OrxcamTest, RenamingTheEditedCameraKeepsItsDialog) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", WithSession(R"([
+    {"step": "properties", "camera": "Cam1", "output": "p.png"},
+    {"step": "rename", "camera": "Cam1", "name": "Door"},
+    {"step": "set", "field": "focalWheel", "value": "35"},
+    {"step": "ok"}])"));
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_NE(out.find("orxcam: session[2] set: typed 35 in focalWheel (the field shows "),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("orxcam: session[3] ok: closed: Door conical"), std::string::npos) << out;
+}
+
+// Navigating in the preview of a mode-1 camera turns its sight about its target, as navigating
+// in its camera window does and as the preview does for mode 0 (the eye orbited, and the target
+// went along with it, keeping the old sight).
+TEST_F(OrxcamTest, PreviewNavigationTurnsAModeOneCameraAsItsWindowDoes) {
+  orxcam::Args args = ArgsHere();
+  args.scene = Write("scene.json", R"({"viewer": {"width": 64, "height": 48},
+    "cameras": [{"name": "P", "origin": [0, -2000, 300], "target": [0, 0, 300], "mode": 1},
+                {"name": "W", "origin": [0, -2000, 300], "target": [0, 0, 300], "mode": 1},
+                {"name": "Z", "origin": [0, -2000, 300], "target": [0, 0, 300]}],
+    "session": [{"step": "properties", "camera": "P", "output": "p.png"},
+                {"step": "navigate-preview", "orbit": 90, "dolly": 1000}, {"step": "ok"},
+                {"step": "properties", "camera": "Z", "output": "z.png"},
+                {"step": "navigate-preview", "orbit": 90, "dolly": 1000}, {"step": "ok"},
+                {"step": "window-open", "camera": "W"},
+                {"step": "window-navigate", "camera": "W", "orbit": 90, "dolly": 1000}]})");
+  ASSERT_EQ(Run(args), 0) << err;
+  // Each camera's line, wherever its report goes on after the eye and target.
+  const auto line = [this](const std::string& start) {
+    const std::size_t at = out.find(start);
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  for (const char* start : {"orxcam: session[1] navigate-preview: navigated in the preview: P ",
+                            "orxcam: session[4] navigate-preview: navigated in the preview: Z "})
+    EXPECT_NE(line(start).find("eye (1000, 0, 300), target (0, 0, 300)"), std::string::npos)
+        << start << "\n"
+        << out;
+  EXPECT_NE(line("orxcam: session[7] window-navigate: ")
+                .find("W took the window's view, eye at (1000, 0, 300), target at (0, 0, 300)"),
+            std::string::npos)
+      << out;
+}

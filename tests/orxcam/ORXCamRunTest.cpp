@@ -222,7 +222,8 @@ TEST_F(OrxcamTest, CommandLine) {
   EXPECT_EQ(Parse({"--help"}, help, args), 0);
   for (const char* option :
        {"--scene", "--output", "--dump-reps", "--export", "--import-gltf", "--module",
-        "--no-labels", "--print-default-scene", "select", "render"})
+        "--no-labels", "--quiet", "--print-default-scene", "select", "render",
+        "Each step with its fields: docs/scene-format.md, section \"Sessions\""})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 
   EXPECT_GT(Parse({"--bogus"}, help, args), 0);
@@ -230,7 +231,7 @@ TEST_F(OrxcamTest, CommandLine) {
 
   EXPECT_EQ(Parse({"--scene", "s.json", "-o", "p.png", "--dump-reps", "r.json", "--export",
                    "c.gltf", "--import-gltf", "a.glb", "--import-gltf", "b.gltf", "--module",
-                   "m.so", "--no-labels"},
+                   "m.so", "--no-labels", "-q"},
                   help, args),
             -1);
   EXPECT_EQ(args.scene, "s.json");
@@ -240,6 +241,16 @@ TEST_F(OrxcamTest, CommandLine) {
   EXPECT_EQ(args.importGltf, (std::vector<std::string>{"a.glb", "b.gltf"}));
   EXPECT_EQ(args.module, "m.so");
   EXPECT_FALSE(args.labels);
+  EXPECT_TRUE(args.quiet);
+
+  // Quiet: the outputs are written, nothing is printed.
+  orxcam::Args quiet = ArgsHere();
+  quiet.quiet = true;
+  ASSERT_EQ(Run(quiet), 0) << err;
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "");
+  EXPECT_TRUE(std::filesystem::exists(quiet.output));
+  EXPECT_TRUE(std::filesystem::exists(PathOf("session-synchronised-cam1.png")));
 }
 
 } // namespace

@@ -3,13 +3,17 @@
 #include "ORXHost/ORXHostFrame.h"
 #include "ORXVisualization/ORXRep.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
 void OrxcamTest::SetUp() {
   const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+  // The process id keeps runs of two checkouts (or two builds) on one machine apart.
   _dir = std::filesystem::path(::testing::TempDir()) /
-         ("orxcam-" + std::string(pInfo->test_suite_name()) + "-" + pInfo->name());
+         ("orxcam-" + std::string(pInfo->test_suite_name()) + "-" + pInfo->name() + "-" +
+          std::to_string(::getpid()));
   std::filesystem::remove_all(_dir);
   std::filesystem::create_directories(_dir);
   _liveComponents = ORXLiveComponentCount();

@@ -26,12 +26,12 @@ TEST_F(OrxcamTest, CommandTreeMenuAndHideShowSteps) {
   ExpectLines(
       out,
       {"orxcam: session[0] command: ran ORXCamToggleActiveModeCmd on the selection (Cam1): Cam1 "
-       "is now the camera the main viewer looks through",
-       "orxcam: session[1] hide: refused: Cam1 is the camera the main viewer looks through",
+       "is now the active camera of the main viewer",
+       "orxcam: session[1] hide: refused: Cam1 is the active camera of the main viewer",
        "orxcam: session[2] hide: Cam2 is hidden",
        "orxcam: session[3] tree: the model tree (2 icon updates announced):",
        "    Cameras             [ORXRbaFolder_20x20]",
-       "    ├─ Cam1             [I_CameraActive_22x22]  (active: the main viewer looks through it)",
+       "    ├─ Cam1             [I_CameraActive_22x22]  (active camera of the main viewer)",
        "    └─ Cam2             [I_Camera_22x22]  (hidden)",
        "orxcam: session[4] menu: contextual menu of Cam1 (selection: Cam1; workbench "
        "ORXRenderWorkbench):",
@@ -70,7 +70,7 @@ TEST_F(OrxcamTest, CameraLookedThroughAtTheStartShowsItsSymbolOnceNoLongerLooked
   args.scene = Write("scene.json", scene);
   ASSERT_EQ(Run(args), 0) << err;
   ExpectLines(out, {"orxcam: session[1] command: ran ORXCamToggleActiveModeCmd on the selection "
-                    "(Cam1): Cam1 is no longer looked through"});
+                    "(Cam1): Cam1 is no longer the active camera"});
   const nlohmann::json before = ReadJson(PathOf("looked-through.json"))["reps"][0]["children"];
   ASSERT_EQ(before.size(), 1u);
   EXPECT_EQ(before[0]["camera"], "Cam2");
@@ -124,13 +124,13 @@ TEST_F(OrxcamTest, TreeAndMenuStepsNameTheirBadInput) {
   }
 }
 
-TEST_F(OrxcamTest, DefaultSessionLooksThroughCam3AndHidesCam2) {
+TEST_F(OrxcamTest, DefaultSessionMakesCam3ActiveAndHidesCam2) {
   ASSERT_EQ(Run(ArgsHere()), 0) << err;
-  EXPECT_TRUE(std::filesystem::exists(PathOf("session-cam3-looked-through-cam2-hidden.png")));
-  ExpectLines(out, {"    └─ Cam3             [I_CameraActive_22x22]  (active: the main viewer "
-                    "looks through it)",
+  EXPECT_TRUE(std::filesystem::exists(PathOf("session-cam3-active-cam2-hidden.png")));
+  ExpectLines(out, {"    └─ Cam3             [I_CameraActive_22x22]  (active camera of the main "
+                    "viewer)",
                     "    ├─ Cam2             [I_Camera_22x22]  (hidden)"});
-  EXPECT_NE(out.find("hide: refused: Cam3 is the camera the main viewer looks through\n"),
+  EXPECT_NE(out.find("hide: refused: Cam3 is the active camera of the main viewer\n"),
             std::string::npos)
       << out;
 }

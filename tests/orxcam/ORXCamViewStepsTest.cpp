@@ -1,5 +1,6 @@
-// The session steps that look through cameras: "edit" (a double-click on a camera) and
-// "update-from-view", and the pictures drawn after them.
+// The session steps that couple cameras and the main viewer: "edit" (a double-click on a camera,
+// which synchronises the viewer with it) and "update-from-view", and the pictures drawn after
+// them.
 #include "ORXCamToolTest.h"
 
 #include <nlohmann/json.hpp>
@@ -8,25 +9,31 @@
 
 namespace {
 
-TEST_F(OrxcamTest, EditLooksThroughTheCameraAndLaterPicturesShowItsView) {
+TEST_F(OrxcamTest, EditSynchronisesTheViewerAndLaterPicturesShowTheCamerasView) {
   orxcam::Args args = ArgsHere();
   args.scene = Write("scene.json", WithSession(R"([
     {"step": "edit", "camera": "Cam2"},
     {"step": "render", "output": "through-cam2.png"},
-    {"step": "dump-reps", "output": "through-cam2.json"}])"));
+    {"step": "dump-reps", "output": "through-cam2.json"},
+    {"step": "tree"},
+    {"step": "hide", "camera": "Cam2"}])"));
   ASSERT_EQ(Run(args), 0) << err;
   EXPECT_EQ(err, "");
   // The double-click selects Cam2 alone, then the module brings the viewer to Cam2's view.
   EXPECT_NE(out.find("orxcam: session[0] select: selected Cam2; states changed: Cam1, Cam2\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("orxcam: session[0] edit: edited Cam2: the main viewer shows its view and "
-                     "its rendering settings\n"),
+  EXPECT_NE(out.find("orxcam: session[0] edit: edited Cam2: the main viewer is synchronised with "
+                     "it (its view and its rendering settings)\n"),
             std::string::npos)
       << out;
   EXPECT_TRUE(std::filesystem::exists(PathOf("through-cam2.png")));
   const nlohmann::json dump = ReadJson(PathOf("through-cam2.json"));
-  EXPECT_EQ(dump["scene"], *args.scene + ", seen through Cam2");
+  EXPECT_EQ(dump["scene"], *args.scene + ", synchronised with Cam2");
+  // Synchronised is not active: Cam2 keeps its symbol and its node no active mark, and it can be
+  // hidden.
+  EXPECT_EQ(out.find("active camera"), std::string::npos) << out;
+  EXPECT_NE(out.find("orxcam: session[4] hide: Cam2 is hidden\n"), std::string::npos) << out;
   // Cam2's full symbol (parallel: eye and lines, no rays), Cam1 a pyramid.
   const nlohmann::json& symbols = dump["reps"][0]["children"];
   ASSERT_EQ(symbols.size(), 2u);
@@ -72,11 +79,11 @@ TEST_F(OrxcamTest, LookingThroughStepsNameTheirBadInput) {
   }
 }
 
-TEST_F(OrxcamTest, DefaultSessionEndsSeenThroughCam1) {
+TEST_F(OrxcamTest, DefaultSessionEndsSynchronisedWithCam1) {
   ASSERT_EQ(Run(ArgsHere()), 0) << err;
-  EXPECT_TRUE(std::filesystem::exists(PathOf("session-through-cam1.png")));
-  EXPECT_NE(out.find("edit: edited Cam1: the main viewer shows its view and its rendering "
-                     "settings\n"),
+  EXPECT_TRUE(std::filesystem::exists(PathOf("session-synchronised-cam1.png")));
+  EXPECT_NE(out.find("edit: edited Cam1: the main viewer is synchronised with it (its view and "
+                     "its rendering settings)\n"),
             std::string::npos)
       << out;
 }

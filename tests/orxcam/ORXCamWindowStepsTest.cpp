@@ -67,7 +67,7 @@ TEST_F(OrxcamTest, WindowStepsOpenNavigateRenameAndClose) {
       {
           "orxcam: session[0] window-close: Cam2 had no window open",
           "orxcam: session[1] window-open: opened Cam2's window \"Cam2\" on \"Main window\": its "
-          "800x500 viewer looks through Cam2",
+          "800x500 viewer shows Cam2's view",
           "orxcam: session[2] window-open: Cam2's window is open already",
           "orxcam: session[3] render: wrote the picture of Cam2's camera window to " +
               PathOf("window.png"),
@@ -107,6 +107,17 @@ TEST_F(OrxcamTest, WindowStepsNameTheirBadInput) {
       {"navigate: orbit not a number",
        R"([{"step": "window-navigate", "camera": "Cam1", "orbit": "left"}])",
        "session[0].orbit: must be a number"},
+      // Refused before the camera moves: a dolly of -1e12 put the eye at 9e11 mm, -1e300 at
+      // infinity, and the run wrote them.
+      {"navigate: beyond the scene's range",
+       R"([{"step": "window-open", "camera": "Cam1"},
+           {"step": "window-navigate", "camera": "Cam1", "dolly": -1e12}])",
+       "session[1].dolly: would put the eye at ("},
+      {"navigate: to infinity",
+       R"([{"step": "window-open", "camera": "Cam1"},
+           {"step": "window-navigate", "camera": "Cam1", "orbit": 10, "dolly": -1e300}])",
+       "e+299) mm, beyond 1e+09 mm from the origin on an axis, the most a scene file accepts; the "
+       "camera keeps its values"},
       {"render: closed window",
        R"([{"step": "window-open", "camera": "Cam1"}, {"step": "window-close", "camera": "Cam1"},
            {"step": "render", "window": "Cam1", "output": "w.png"}])",

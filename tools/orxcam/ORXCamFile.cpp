@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,63 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+OutputBatch* pCurrentBatch = nullptr;
+
+// The file beside the target that is written first: "dir/.name.XXXXXX", made by mkstemp; the
+// target resolved through a symbolic link, so that the link stays.
+struct Temporary {
+  std::string target, path;
+  int fd = -1;
+};
+Temporary MakeTemporary(const std::string& path, bool exists) {
+  Temporary t{path, {}, -1};
+  if (exists) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    if (real) t.target = real.get();
+  }
+  const std::size_t slash = t.target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : t.target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? t.target : t.target.substr(slash + 1);
+  t.path = directory;
+  t.path.append(slash == std::string::npos ? "/." : ".").append(name).append(".XXXXXX");
+  t.fd = ::mkstemp(t.path.data());
+  if (t.fd < 0) Fail(path, errno);
+  return t;
+}
+
 } // namespace
+
+OutputBatch::OutputBatch() : _pOuter(pCurrentBatch) { pCurrentBatch = this; }
+
+OutputBatch::~OutputBatch() {
+  for (const Waiting& w : _waiting)
+    ::unlink(w.temporary.c_str());
+  pCurrentBatch = _pOuter;
+}
+
+std::string OutputBatch::Reserve(const std::string& target) {
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // A device or a pipe is written straight, as WriteWholeFile does.
+  if (!pCurrentBatch || (exists && !S_ISREG(existing.st_mode))) return target;
+  const Temporary t = MakeTemporary(target, exists);
+  ::close(t.fd);
+  pCurrentBatch->_waiting.push_back({t.path, t.target, target});
+  return t.path;
+}
+
+void OutputBatch::Commit() {
+  std::vector<Waiting> waiting;
+  waiting.swap(_waiting);
+  for (std::size_t i = 0; i < waiting.size(); ++i)
+    if (::rename(waiting[i].temporary.c_str(), waiting[i].target.c_str()) != 0) {
+      const int error = errno;
+      for (std::size_t j = i; j < waiting.size(); ++j)
+        ::unlink(waiting[j].temporary.c_str());
+      Fail(waiting[i].path, error);
+    }
+}
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   if (path.find('\0') != std::string::npos) {
@@ -48,7 +105,6 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     message.append(path.c_str()).append("...\": the file name holds a NUL character");
     throw Error(message);
   }
-  std::string target = path;
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) Fail(path, EISDIR);
@@ -62,29 +118,57 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     return;
   }
   // Through a symbolic link: the file it names is replaced, the link stays.
-  if (exists) {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                           &std::free);
-    if (real) target = real.get();
-  }
-  const std::size_t slash = target.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temporary = directory;
-  temporary.append(slash == std::string::npos ? "/." : ".").append(name).append(".XXXXXX");
-
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) Fail(path, errno);
+  const Temporary t = MakeTemporary(path, exists);
+  const std::string& temporary = t.path;
+  const int fd = t.fd;
   // mkstemp makes the file private; the output gets the mode of the file it replaces, or that of
   // a new file.
   int error = ::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode()) == 0 ? 0 : errno;
   if (error == 0) error = WriteAll(fd, bytes);
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error == 0 && pCurrentBatch) {
+    pCurrentBatch->_waiting.push_back({temporary, t.target, path});
+    return;
+  }
+  if (error == 0 && ::rename(temporary.c_str(), t.target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     Fail(path, error);
   }
+}
+
+std::string ReadRegularFile(const std::string& path, long maxBytes, const std::string& holder) {
+  if (path.find('\0') != std::string::npos) throw Error("the file name holds a NUL character");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw Error(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw Error(std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) throw Error(std::strerror(EISDIR));
+  if (!S_ISREG(status.st_mode))
+    throw Error("not a regular file (a device, a pipe or a socket): only regular files are read");
+  const std::string tooLarge =
+      "larger than " + std::to_string(maxBytes >> 20) + " MiB, the most " + holder + " may hold";
+  if (status.st_size > maxBytes) throw Error(tooLarge);
+  const auto limit = static_cast<std::size_t>(maxBytes);
+  // At most one byte past the limit, should the file grow meanwhile.
+  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + length, text.size() - length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Error(std::strerror(errno));
+    if (n == 0) break;
+    length += static_cast<std::size_t>(n);
+    if (length == text.size() && length <= limit)
+      text.resize(std::min<std::size_t>(2 * text.size(), limit + 1));
+  }
+  if (length > limit) throw Error(tooLarge);
+  text.resize(length);
+  return text;
 }
 
 } // namespace orxcam

@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,8 +47,12 @@ std::vector<double> Quaternion(const ORXMathTransformation& r) {
 }
 
 ORXMathTransformation RotationOf(const std::vector<double>& q) {
-  const double n = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
-  const double x = q[0] / n, y = q[1] / n, z = q[2] / n, w = q[3] / n;
+  // Scaled by its largest component first, so that neither a huge nor a tiny quaternion
+  // overflows or underflows on the way to its unit form.
+  const double largest = std::max({std::abs(q[0]), std::abs(q[1]), std::abs(q[2]), std::abs(q[3])});
+  const double a = q[0] / largest, b = q[1] / largest, c = q[2] / largest, d = q[3] / largest;
+  const double n = std::sqrt(a * a + b * b + c * c + d * d);
+  const double x = a / n, y = b / n, z = c / n, w = d / n;
   ORXMathTransformation r;
   r.columns[0] = {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)};
   r.columns[1] = {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)};

@@ -1,18 +1,18 @@
 #include "ORXCamGltfImport.h"
+#include "ORXCamFile.h"
 #include "ORXCamGltfCameras.h"
 #include "ORXCamJson.h"
+#include "ORXCamProgress.h"
 
 #include <tiny_gltf.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
+#include <cctype>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -24,9 +24,10 @@ using namespace gltf;
 
 // Lengths as a scene file allows its coordinates: at most 1e9 mm, so that the module's single
 // precision keeps them.
-constexpr double kMaxMillimetres = 1e9;
+constexpr double kMaxMillimetres = kMaxCoordinate;
 constexpr double kMaxMetres = kMaxMillimetres / kMillimetresPerMetre;
-constexpr double kMaxZoom = 1e9;
+// A number of the extras that a camera's own limits bound once it is turned into the camera.
+constexpr double kUnbounded = std::numeric_limits<double>::max();
 constexpr double kDefaultViewAngle = 30;  // a scene camera's default half angle
 constexpr double kDefaultDistance = 1000; // the target 1 m ahead when nothing better is known
 constexpr double kMinProductDistance = 1; // mm: a product centre nearer than this is not used
@@ -46,6 +47,17 @@ std::string Number(int v) { return std::to_string(v); }
 std::string At(const char* section, std::size_t i, const std::string& key = "") {
   return key.empty() ? Cat("/", section, "/", Number(i))
                      : Cat("/", section, "/", Number(i), "/", key);
+}
+
+// A value the file's numbers give, in the open range a scene file accepts; one that misses it by
+// rounding alone (a scene's own value at its limit, exported and read back) is taken as the
+// nearest inside.
+constexpr double kRounding = 1e-9;
+std::optional<double> InRange(double v, double low, double high) {
+  if (v > low && v < high) return v;
+  if (v <= low && v >= low * (1 - kRounding)) return std::nextafter(low, high);
+  if (v >= high && v <= high * (1 + kRounding)) return std::nextafter(high, low);
+  return std::nullopt;
 }
 
 std::string List(const std::vector<double>& values) {
@@ -73,17 +85,42 @@ bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int
   return true;
 }
 
-// tinygltf looks for a side file beside the glTF and then in the working directory; only the
-// first is the file's (the glTF's directory is given as an absolute path).
-bool BesideTheFile(const std::string& path, void* pUser) {
-  return std::filesystem::path(path).is_absolute() && tinygltf::FileExists(path, pUser);
+// What a glTF file names holds at most what a scene file may: the file, each of its buffers.
+const char* const kHolder = "a glTF file or a buffer";
+
+// A uri as tinygltf turns it into a file name ('+' a space, "%xx" the byte).
+std::string Decoded(const std::string& uri) {
+  std::string name;
+  for (std::size_t i = 0; i < uri.size(); ++i) {
+    if (uri[i] == '+') {
+      name += ' ';
+    } else if (uri[i] == '%' && i + 2 < uri.size() &&
+               std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(uri[i + 2]))) {
+      name += static_cast<char>(std::stoi(uri.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      name += uri[i];
+    }
+  }
+  return name;
+}
+
+// Whether the value is a whole number that indexes one of count things.
+bool IsIndex(const nlohmann::json& v, std::size_t count) {
+  return (v.is_number_unsigned() && v.get<std::uint64_t>() < count) ||
+         (v.is_number_integer() && v.get<std::int64_t>() >= 0 &&
+          static_cast<std::uint64_t>(v.get<std::int64_t>()) < count);
 }
 
 class Importer {
 public:
   Importer(const std::string& path, const SceneDesc& scene) : _path(path), _scene(scene) {}
 
-  std::vector<CameraDesc> Cameras() {
+  // The side files the glTF names, once Cameras has read it.
+  const std::vector<std::string>& SideFiles() const { return _sideFiles; }
+
+  std::vector<CameraDesc> Cameras(std::ostream* pProgress) {
     Load();
     for (std::size_t c = 0; c < _model.cameras.size(); ++c)
       CheckCamera(c);
@@ -91,6 +128,16 @@ public:
     std::set<std::string> names;
     for (const CameraDesc& c : _scene.cameras)
       names.insert(c.name);
+    // The next suffix to try for a name, so that many nodes of one name cost no more than others.
+    std::map<std::string, int> next;
+    const std::size_t count = static_cast<std::size_t>(
+        std::count_if(_model.nodes.begin(), _model.nodes.end(),
+                      [](const tinygltf::Node& node) { return node.camera >= 0; }));
+    std::optional<Progress> progress;
+    if (pProgress) {
+      progress.emplace(*pProgress, Progress::IsTerminal(*pProgress), count);
+      progress->Phase(Cat("importing the cameras of ", Printable(_path)), count, "cameras");
+    }
     std::vector<CameraDesc> cameras;
     for (std::size_t i = 0; i < _model.nodes.size(); ++i) {
       if (_model.nodes[i].camera < 0) continue;
@@ -98,9 +145,10 @@ public:
       CameraDesc& c = cameras.back();
       const std::string base = c.name.empty() ? Cat("camera", Number(i)) : c.name;
       c.name = base;
-      for (int n = 2; names.contains(c.name); ++n)
+      for (int& n = next.try_emplace(base, 2).first->second; names.contains(c.name); ++n)
         c.name = Cat(base, "-", Number(n));
       names.insert(c.name);
+      if (progress) progress->Done(cameras.size());
     }
     return cameras;
   }
@@ -112,31 +160,36 @@ private:
   }
 
   void Load() {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) Fail("", Cat("cannot read the glTF file: ", std::strerror(errno)));
-    // The file is read whole: a device could go on for ever.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(_path, ec))
-      Fail("", "cannot read the glTF file: it is not a regular file");
-    if (std::filesystem::file_size(_path, ec) > UINT_MAX)
-      Fail("", "is too large for a glTF file (more than 4 GiB)");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail("", "cannot read the glTF file");
+    std::string bytes;
+    try {
+      bytes = ReadRegularFile(_path, kMaxSceneBytes, kHolder);
+    } catch (const Error& e) {
+      Fail("", Cat("cannot read the glTF file: ", e.what()));
+    }
+    const bool binary = bytes.compare(0, 4, "glTF") == 0;
+    if (!binary)
+      if (const std::string where = JsonSyntaxError(bytes); !where.empty())
+        Fail("", Cat("is not a glTF file: a .gltf file is JSON text and a .glb file starts with "
+                     "\"glTF\", and this one is neither (not valid JSON at ",
+                     where, ")"));
+    const std::string_view json = binary ? BinaryJson(bytes) : std::string_view(bytes);
+    // tinygltf recurses into what it reads: a deep file would overflow the stack.
+    if (const std::optional<std::string> deep = TooDeep(json, kMaxGltfNesting, true))
+      Fail(*deep, Cat("nests arrays and objects deeper than ", Number(kMaxGltfNesting),
+                      " levels, the most a glTF file may"));
+    _base = std::filesystem::absolute(std::filesystem::path(_path)).parent_path().string();
+    CheckIndicesAndFiles(json);
 
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(SkipImage, nullptr);
-    loader.SetFsCallbacks({BesideTheFile, tinygltf::ExpandFilePath, tinygltf::ReadWholeFile,
-                           tinygltf::WriteWholeFile, nullptr});
-    const std::string base =
-        std::filesystem::absolute(std::filesystem::path(_path)).parent_path().string();
+    loader.SetFsCallbacks({FileExists, ExpandFilePath, ReadFile, WriteFile, this});
     std::string error, warning;
-    const auto size = static_cast<unsigned int>(std::min<std::size_t>(bytes.size(), UINT_MAX));
-    const bool binary = bytes.compare(0, 4, "glTF") == 0;
+    const auto size = static_cast<unsigned int>(bytes.size());
     const bool loaded =
         binary ? loader.LoadBinaryFromMemory(&_model, &error, &warning,
                                              reinterpret_cast<const unsigned char*>(bytes.data()),
-                                             size, base)
-               : loader.LoadASCIIFromString(&_model, &error, &warning, bytes.data(), size, base);
+                                             size, _base)
+               : loader.LoadASCIIFromString(&_model, &error, &warning, bytes.data(), size, _base);
     if (!loaded) {
       const std::string why = FirstLine(error);
       // tinygltf reads the buffers, and later the cameras, in order and keeps those it read, so
@@ -152,10 +205,98 @@ private:
       if (names({"Camera", "camera", "\"perspective\"", "\"orthographic\""}))
         // Its " in OrthographicCamera" can be wrong (it says so of yfov too): left out.
         Fail(At("cameras", _model.cameras.size()), why.substr(0, why.find(" in ")));
+      if (!binary && names({"\"asset\" object not found"}))
+        Fail("", "is JSON but not glTF: it has no \"asset\" object (a glTF 2.0 file has one, "
+                 "with \"version\": \"2.0\")");
       Fail("", Cat(binary ? "not a binary glTF 2.0 file: " : "not a glTF 2.0 file: ", why));
     }
     if (_model.asset.version.rfind("2.", 0) != 0)
       Fail("/asset/version", Cat("must be 2.x (glTF 2.0), got \"", _model.asset.version, "\""));
+  }
+
+  // The JSON chunk of a binary glTF, once its header says version 2 (tinygltf reads other
+  // versions as if they were 2); empty when the file is too short for one, which tinygltf reports.
+  std::string_view BinaryJson(const std::string& bytes) const {
+    constexpr std::size_t kHeader = 12, kChunkHeader = 8;
+    if (bytes.size() < kHeader + kChunkHeader) return {};
+    const auto word = [&bytes](std::size_t at) {
+      std::uint32_t v = 0;
+      for (int k = 3; k >= 0; --k)
+        v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+      return v;
+    };
+    if (const std::uint32_t version = word(4); version != 2)
+      Fail("", Cat("not a binary glTF 2.0 file: its header gives version ", std::to_string(version),
+                   ", not 2"));
+    const std::size_t length = word(kHeader);
+    return std::string_view(bytes).substr(kHeader + kChunkHeader, length);
+  }
+
+  // What tinygltf reads without a check of its own: a node's camera and children given as other
+  // than whole numbers in range are dropped by it (a camera "0" or 1e10 imported nothing, a child
+  // 4294967296 wrapped). And the side files the glTF names: buffers are read (checked as the
+  // glTF file is), images never (the cameras need none); both are files of the run that no
+  // output replaces.
+  void CheckIndicesAndFiles(std::string_view text) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return; // tinygltf says why
+    const auto count = [&doc](const char* key) {
+      return doc.contains(key) && doc[key].is_array() ? doc[key].size() : 0;
+    };
+    const std::size_t cameras = count("cameras"), nodes = count("nodes");
+    for (std::size_t i = 0; i < nodes; ++i) {
+      const nlohmann::json& node = doc["nodes"][i];
+      if (!node.is_object()) continue;
+      if (node.contains("camera") && !IsIndex(node["camera"], cameras))
+        Fail(At("nodes", i, "camera"),
+             Cat("must be the index of one of the file's ", Number(cameras), " cameras, got ",
+                 Describe(node["camera"])));
+      if (!node.contains("children") || !node["children"].is_array()) continue;
+      for (std::size_t j = 0; j < node["children"].size(); ++j)
+        if (!IsIndex(node["children"][j], nodes))
+          Fail(At("nodes", i, Cat("children/", Number(j))),
+               Cat("must be the index of one of the file's ", Number(nodes), " nodes, got ",
+                   Describe(node["children"][j])));
+    }
+    for (const char* section : {"buffers", "images"})
+      for (std::size_t k = 0; k < count(section); ++k) {
+        const nlohmann::json& item = doc[section][k];
+        if (!item.is_object() || !item.contains("uri") || !item["uri"].is_string()) continue;
+        const std::string uri = item["uri"].get<std::string>();
+        if (uri.rfind("data:", 0) == 0) continue;
+        std::string file = _base;
+        file.append(_base.ends_with('/') ? "" : "/").append(Decoded(uri));
+        _sideFiles.push_back(file);
+        (section == std::string("images") ? _images : _buffers).insert(file);
+      }
+  }
+
+  // tinygltf's file system: a side file beside the glTF (tinygltf also tries the working
+  // directory; the glTF's directory is given as an absolute path), never an image; paths as
+  // given (tinygltf's own expansion runs wordexp, which substitutes commands); read as the glTF
+  // file is.
+  static bool FileExists(const std::string& path, void* pUser) {
+    const auto& importer = *static_cast<const Importer*>(pUser);
+    if (!std::filesystem::path(path).is_absolute()) return false;
+    if (importer._images.contains(path) && !importer._buffers.contains(path)) return false;
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+  }
+  static std::string ExpandFilePath(const std::string& path, void*) { return path; }
+  static bool ReadFile(std::vector<unsigned char>* pOut, std::string* pError,
+                       const std::string& path, void*) {
+    try {
+      const std::string bytes = ReadRegularFile(path, kMaxSceneBytes, kHolder);
+      pOut->assign(bytes.begin(), bytes.end());
+      return true;
+    } catch (const Error& e) {
+      *pError = e.what();
+      return false;
+    }
+  }
+  static bool WriteFile(std::string*, const std::string&, const std::vector<unsigned char>&,
+                        void*) {
+    return false;
   }
 
   // A length in metres above 0 (or at least 0) and at most kMaxMetres.
@@ -184,7 +325,8 @@ private:
     const double value = v.IsNumber() ? v.GetNumberAsDouble() : std::nan("");
     if (!(value > 0 && value <= limit))
       Fail(At("cameras", c, Cat("extras/", key)),
-           Cat("must be a number of ", unit, " above 0 and at most ", Number(limit),
+           Cat("must be a number of ", unit, " above 0",
+               limit == kUnbounded ? std::string() : Cat(" and at most ", Number(limit)),
                v.IsNumber() ? Cat(", got ", Number(value)) : std::string()));
     return value;
   }
@@ -204,14 +346,15 @@ private:
       if (!(o.ymag > 0))
         Fail(At("cameras", c, "orthographic/ymag"),
              Cat("must be above 0 metres (half the shown height), got ", Number(o.ymag)));
-      Length(At("cameras", c, "orthographic/ymag"), o.ymag, false);
+      if (!std::isfinite(o.ymag))
+        Fail(At("cameras", c, "orthographic/ymag"), "must be a finite number of metres");
       Length(At("cameras", c, "orthographic/znear"), o.znear, true);
       Far(At("cameras", c, "orthographic/zfar"), o.zfar, o.znear, false);
     }
-    Extra(c, kFocalLength, "millimetres", kMaxMillimetres);
-    Extra(c, kFilmHeightKey, "millimetres", kMaxMillimetres);
-    Extra(c, kTargetDistance, "metres", kMaxMetres);
-    Extra(c, kZoom, "times", kMaxZoom);
+    Extra(c, kFocalLength, "millimetres", kUnbounded);
+    Extra(c, kFilmHeightKey, "millimetres", kUnbounded);
+    Extra(c, kTargetDistance, "metres", kUnbounded);
+    Extra(c, kZoom, "times", kUnbounded);
     const tinygltf::Value& extras = camera.extras;
     if (extras.IsObject() && extras.Has(kAutoClipping) && !extras.Get(kAutoClipping).IsBool())
       Fail(At("cameras", c, Cat("extras/", kAutoClipping)), "must be true or false");
@@ -318,16 +461,25 @@ private:
   static ORXMathDirection Unit(const ORXMathVector& v) { return v * (1 / Magnitude(v)); }
 
   // The camera node's transform in the file's frame: its parents' applied, the root's first.
-  ORXMathTransformation World(std::size_t i, const std::vector<int>& parents) const {
-    std::vector<std::size_t> chain{i};
-    for (int p = parents[i]; p != -1; p = parents[p]) {
+  // Each node's world transform is worked out once and kept, so that cameras deep in a chain of
+  // nodes cost no more than cameras side by side (each walked its whole chain: quadratic).
+  ORXMathTransformation World(std::size_t i, const std::vector<int>& parents) {
+    if (_worlds.empty()) _worlds.resize(_model.nodes.size());
+    // Up to the first node whose world is known, or the root.
+    std::vector<std::size_t> chain;
+    for (std::size_t n = i; !_worlds[n];) {
       if (chain.size() > _model.nodes.size())
         Fail(At("nodes", i), "its parents form a cycle (each is a child of the next)");
-      chain.push_back(static_cast<std::size_t>(p));
+      chain.push_back(n);
+      if (parents[n] == -1) break;
+      n = static_cast<std::size_t>(parents[n]);
     }
-    ORXMathTransformation world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-      world = world * Local(*it, i);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      const int parent = parents[*it];
+      const ORXMathTransformation local = Local(*it, i);
+      _worlds[*it] = parent == -1 ? local : *_worlds[static_cast<std::size_t>(parent)] * local;
+    }
+    const ORXMathTransformation& world = *_worlds[i];
     bool finite = std::isfinite(Magnitude(world.translation));
     for (const ORXMathVector& c : world.columns)
       finite = finite && std::isfinite(Magnitude(c));
@@ -340,18 +492,30 @@ private:
     return world;
   }
 
-  void CheckPoint(std::size_t i, const char* what, const ORXMathPoint& p) const {
-    if (std::abs(p.x) > kMaxMillimetres || std::abs(p.y) > kMaxMillimetres ||
-        std::abs(p.z) > kMaxMillimetres)
-      Fail(At("nodes", i),
-           Cat("puts the camera's ", what, " beyond 1e6 metres (1e9 mm) from the origin"));
+  // A point within the coordinates a scene file accepts; one beyond them by rounding alone (a
+  // scene's point at the limit, exported and read back) is moved onto the limit.
+  void CheckPoint(std::size_t i, const char* what, ORXMathPoint& p) const {
+    for (double* pCoordinate : {&p.x, &p.y, &p.z}) {
+      const double magnitude = std::abs(*pCoordinate);
+      if (magnitude <= kMaxMillimetres) continue;
+      if (!(magnitude <= kMaxMillimetres * (1 + kRounding)))
+        Fail(At("nodes", i),
+             Cat("puts the camera's ", what, " beyond 1e6 metres (1e9 mm) from the origin"));
+      *pCoordinate = std::copysign(kMaxMillimetres, *pCoordinate);
+    }
   }
 
   // The target's distance: see ReadGltfCameras.
   double TargetDistance(std::size_t c, const ORXMathPoint& eye,
                         const ORXMathDirection& sight) const {
-    if (const auto d = Extra(c, kTargetDistance, "metres", kMaxMetres))
+    if (const auto d = Extra(c, kTargetDistance, "metres", kUnbounded)) {
+      if (!(*d * kMillimetresPerMetre >= kMinTargetDistance))
+        Fail(At("cameras", c, Cat("extras/", kTargetDistance)),
+             Cat("must be at least ", Number(kMinTargetDistance / kMillimetresPerMetre),
+                 " metres (the target ", Number(kMinTargetDistance), " mm from the eye), got ",
+                 Number(*d)));
       return *d * kMillimetresPerMetre;
+    }
     if (_scene.boxes.empty()) return kDefaultDistance;
     ORXMathPoint lo = _scene.boxes.front().min, hi = _scene.boxes.front().max;
     for (const ORXBox& b : _scene.boxes) {
@@ -379,9 +543,9 @@ private:
 
     const bool perspective = camera.type == "perspective";
     std::string anglePointer;
-    if (const auto focal = Extra(c, kFocalLength, "millimetres", kMaxMillimetres)) {
+    if (const auto focal = Extra(c, kFocalLength, "millimetres", kUnbounded)) {
       desc.viewAngle = HalfAngle(
-          *focal, Extra(c, kFilmHeightKey, "millimetres", kMaxMillimetres).value_or(kFilmHeight));
+          *focal, Extra(c, kFilmHeightKey, "millimetres", kUnbounded).value_or(kFilmHeight));
       anglePointer = At("cameras", c, Cat("extras/", kFocalLength));
     } else if (perspective) {
       desc.viewAngle = camera.perspective.yfov / 2 / ORXDegreeToRadian;
@@ -389,13 +553,22 @@ private:
     } else {
       desc.viewAngle = kDefaultViewAngle;
     }
-    if (!(desc.viewAngle > 0 && desc.viewAngle < 90))
+    if (const auto angle = InRange(desc.viewAngle, kMinViewAngle, kMaxViewAngle))
+      desc.viewAngle = *angle;
+    else
       Fail(anglePointer, Cat("gives a half view angle of ", Number(desc.viewAngle),
-                             " degrees, which must lie between 0 and 90"));
+                             " degrees, which must lie between ", Number(kMinViewAngle), " and ",
+                             Number(kMaxViewAngle)));
 
     desc.projection = perspective ? 0 : 1;
     if (perspective) {
-      desc.zoom = Extra(c, kZoom, "times", kMaxZoom).value_or(1);
+      desc.zoom = Extra(c, kZoom, "times", kUnbounded).value_or(1);
+      if (const auto zoom = InRange(desc.zoom, kMinZoom, kMaxZoom))
+        desc.zoom = *zoom;
+      else
+        Fail(At("cameras", c, Cat("extras/", kZoom)),
+             Cat("must lie between ", Number(kMinZoom), " and ", Number(kMaxZoom), ", got ",
+                 Number(desc.zoom)));
       desc.nearPlane = camera.perspective.znear * kMillimetresPerMetre;
       desc.farPlane = camera.perspective.zfar == 0 ? std::numeric_limits<double>::infinity()
                                                    : camera.perspective.zfar * kMillimetresPerMetre;
@@ -403,10 +576,13 @@ private:
       // The zoom that shows a half height of ymag at the target's distance.
       const double ymag = camera.orthographic.ymag * kMillimetresPerMetre;
       desc.zoom = ParallelHalfHeight(distance, desc.viewAngle, 1) / ymag;
-      if (!(desc.zoom > 0 && desc.zoom <= kMaxZoom))
+      if (const auto zoom = InRange(desc.zoom, kMinZoom, kMaxZoom))
+        desc.zoom = *zoom;
+      else
         Fail(At("cameras", c, "orthographic/ymag"),
              Cat("gives a zoom of ", Number(desc.zoom), " at the target's distance of ",
-                 Number(distance), " mm, which must be above 0 and at most 1e9"));
+                 Number(distance), " mm, which must lie between ", Number(kMinZoom), " and ",
+                 Number(kMaxZoom)));
       desc.nearPlane = camera.orthographic.znear * kMillimetresPerMetre;
       desc.farPlane = camera.orthographic.zfar * kMillimetresPerMetre;
     }
@@ -419,12 +595,21 @@ private:
   const std::string& _path;
   const SceneDesc& _scene;
   tinygltf::Model _model;
+  std::string _base; // the glTF's directory, absolute
+  std::set<std::string> _buffers, _images;
+  std::vector<std::string> _sideFiles; // the buffers and images named (CheckIndicesAndFiles)
+  std::vector<std::optional<ORXMathTransformation>> _worlds; // by node, once worked out
 };
 
 } // namespace
 
-std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene) {
-  return Importer(path, scene).Cameras();
+std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene,
+                                        std::vector<std::string>* pSideFiles,
+                                        std::ostream* pProgress) {
+  Importer importer(path, scene);
+  std::vector<CameraDesc> cameras = importer.Cameras(pProgress);
+  if (pSideFiles) *pSideFiles = importer.SideFiles();
+  return cameras;
 }
 
 } // namespace orxcam

@@ -4,6 +4,7 @@
 
 #include "ORXCamScene.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,16 @@ namespace orxcam {
 //    the zoom that shows 2 × ymag at the target's distance (gltf::ParallelHalfHeight); the
 //    extras' focal length and film height, when present, give the view angle instead.
 //  - Clipping from znear and zfar (none or 0: infinite), not automatic unless the extras say.
-// Throws Error "<path>: <JSON pointer>: <what is wrong>" for a bad file.
-std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene);
+// The file and its buffers are read only when they are regular files of at most kMaxSceneBytes,
+// never blocking; images are not read. Throws Error "<path>: <JSON pointer>: <what is wrong>"
+// for a bad file. pSideFiles, when given, receives the buffers and images the file names; the
+// progress of a large import (Progress::kLargeScene cameras or more) goes to pProgress when given.
+std::vector<CameraDesc> ReadGltfCameras(const std::string& path, const SceneDesc& scene,
+                                        std::vector<std::string>* pSideFiles = nullptr,
+                                        std::ostream* pProgress = nullptr);
+
+// How deep arrays and objects may nest in a glTF file (its own structure needs 7 or so); a deeper
+// one is refused before it is parsed, which recurses.
+inline constexpr int kMaxGltfNesting = 64;
 
 } // namespace orxcam

@@ -1,15 +1,14 @@
 #include "ORXCamJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace orxcam {
 
 namespace {
-// Coordinates are millimetres, read as doubles; the module's symbols narrow them to single
-// precision, which keeps their shape only up to kShapeKeepingCoordinate (ORXCamScene.h).
-constexpr double kMaxCoordinate = 1e9;
 // What a message quotes of a value.
 constexpr std::size_t kQuoted = 60;
 
@@ -30,7 +29,100 @@ std::size_t Utf8Length(std::string_view text) {
     return 0;
   return length;
 }
+
+// Edits (insertions, deletions, substitutions, swaps of neighbours) between two keys.
+std::size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i)
+    d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j)
+    d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+// Walks the text as nlohmann's parser reads it (an event per value, without building any) and
+// stops at the first array or object opened deeper than the limit, keeping its path: nothing
+// that recurses (building, copying, dumping the value) ever sees a deeper one.
+class NestingCheck {
+public:
+  using json = nlohmann::json;
+  NestingCheck(int limit, bool pointer) : _limit(limit), _pointer(pointer) {}
+  // The path of the value that nests too deep ("viewer[0][0]"), or none.
+  const std::optional<std::string>& TooDeep() const { return _tooDeep; }
+
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(json::number_integer_t) { return Value(); }
+  bool number_unsigned(json::number_unsigned_t) { return Value(); }
+  bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
+  bool string(json::string_t&) { return Value(); }
+  bool binary(json::binary_t&) { return Value(); }
+  bool start_object(std::size_t) { return Open(false); }
+  bool key(json::string_t& key) {
+    _levels.back().key = key;
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(true); }
+  bool end_array() { return Close(); }
+  // Syntax errors are the parse's to report.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+private:
+  struct Level {
+    bool array = false;
+    std::string key;        // in an object: the key of the value being read
+    std::size_t index = 0;  // in an array: the index of the value being read
+    std::size_t values = 0; // in an array: the values read so far
+  };
+
+  bool Value() {
+    if (!_levels.empty() && _levels.back().array) _levels.back().index = _levels.back().values++;
+    return true;
+  }
+  bool Open(bool array) {
+    Value();
+    if (_levels.size() >= static_cast<std::size_t>(_limit)) {
+      std::string path;
+      for (const Level& level : _levels)
+        if (_pointer)
+          path.append("/").append(level.array ? std::to_string(level.index) : level.key);
+        else if (level.array)
+          path = Index(path, level.index);
+        else
+          path += (path.empty() ? "" : ".") + level.key;
+      _tooDeep = path;
+      return false;
+    }
+    _levels.push_back({array, {}, 0, 0});
+    return true;
+  }
+  bool Close() {
+    _levels.pop_back();
+    return true;
+  }
+
+  const int _limit;
+  const bool _pointer;
+  std::vector<Level> _levels;
+  std::optional<std::string> _tooDeep;
+};
+
 } // namespace
+
+std::optional<std::string> TooDeep(std::string_view text, int maxNesting, bool pointer) {
+  NestingCheck nesting(maxNesting, pointer);
+  nlohmann::json::sax_parse(text.begin(), text.end(), &nesting);
+  return nesting.TooDeep();
+}
 
 std::string Format(double v) {
   char text[32];
@@ -80,6 +172,10 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
+void Warn(std::ostream& err, std::string_view text) {
+  err << "orxcam: warning: " << Printable(text) << '\n';
+}
+
 std::string Describe(const nlohmann::json& value) {
   std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (const std::size_t whole = text.size(); whole > kQuoted) {
@@ -97,6 +193,42 @@ std::string NumberText(double value) {
   char text[32];
   const auto [end, error] = std::to_chars(text, text + sizeof text, value);
   return error == std::errc() ? std::string(text, end) : Describe(value);
+}
+
+std::string TextPosition(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
+  const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+  const std::size_t column = start == std::string::npos ? offset + 1 : offset - start;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string JsonSyntaxError(const std::string& text) {
+  // Accepts every value; keeps where the first syntax error lies.
+  struct Acceptor : nlohmann::json_sax<nlohmann::json> {
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t byte, const std::string&,
+                     const nlohmann::detail::exception&) override {
+      where = byte == 0 ? 0 : byte - 1;
+      failed = true;
+      return false;
+    }
+    std::size_t where = 0;
+    bool failed = false;
+  } acceptor;
+  nlohmann::json::sax_parse(text, &acceptor);
+  return acceptor.failed ? TextPosition(text, acceptor.where) : std::string();
 }
 
 std::string Index(const std::string& path, std::size_t i) {
@@ -121,8 +253,13 @@ const nlohmann::json* Fields::Find(const std::string& key) {
 
 const nlohmann::json& Fields::Require(const std::string& key) {
   const nlohmann::json* p = Find(key);
-  if (!p) throw InputError(PathOf(key), "missing");
-  return *p;
+  if (p) return *p;
+  // A key nobody read that is a slip of this one is the fault to report, not the missing key.
+  for (const auto& [given, value] : _value.items())
+    if (!_known.contains(given) && Distance(given, key) <= std::min<std::size_t>(2, key.size() / 2))
+      throw InputError(PathOf(given),
+                       "unknown property (did you mean \"" + key + "\"? " + KnownText() + ")");
+  throw InputError(PathOf(key), "missing");
 }
 
 bool Fields::Has(const std::string& key) { return Find(key) != nullptr; }
@@ -237,15 +374,19 @@ const nlohmann::json& Fields::Array(const std::string& key) {
   return *p;
 }
 
+std::string Fields::KnownText() const {
+  std::string known;
+  for (const std::string& k : _known)
+    known += (known.empty() ? "" : ", ") + k;
+  return "known here: " + known;
+}
+
 Fields Fields::Object(const std::string& key) { return Fields(Require(key), PathOf(key)); }
 
 void Fields::Finish() const {
   for (const auto& [key, value] : _value.items()) {
     if (_known.contains(key)) continue;
-    std::string known;
-    for (const std::string& k : _known)
-      known += (known.empty() ? "" : ", ") + k;
-    throw InputError(PathOf(key), "unknown property (known here: " + known + ")");
+    throw InputError(PathOf(key), "unknown property (" + KnownText() + ")");
   }
 }
 

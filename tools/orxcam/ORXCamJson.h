@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,10 @@
 #include <vector>
 
 namespace orxcam {
+
+// The most a coordinate of a scene (millimetres) may be in magnitude, wherever it comes from: a
+// scene file, a glTF import, a navigation.
+inline constexpr double kMaxCoordinate = 1e9;
 
 // A failed run; what() is the text that follows "orxcam: " on stderr.
 class Error : public std::runtime_error {
@@ -39,6 +45,20 @@ std::string Format(double value);
 // The text as it is safe to echo on a terminal, on one line: control characters (C0, DEL, C1)
 // and bytes that are not UTF-8 become escapes (\n, \t, \x1B, \u009B), the rest stays.
 std::string Printable(std::string_view text);
+// Line and column of a byte offset of a text: "line 2, column 7".
+std::string TextPosition(const std::string& text, std::size_t offset);
+// Where the text stops being JSON ("line 1, column 14"), or empty when it is JSON; reads the text
+// without building its value.
+std::string JsonSyntaxError(const std::string& text);
+// The path of the first array or object in the JSON text opened deeper than maxNesting levels:
+// a field path ("viewer[0][0]") or, with pointer, a JSON pointer ("/cameras/0/extras"); none
+// when the text nests no deeper. Nothing is built from the text, so that a deep one overflows
+// nothing; syntax errors are left to the parse that follows.
+std::optional<std::string> TooDeep(std::string_view text, int maxNesting, bool pointer);
+// A warning: a line of its own on err, "orxcam: warning: <text>", the text escaped as Printable
+// does. A warning never ends a run; a run that fails ends with exactly one error line,
+// "orxcam: <what failed>", after any warnings it gave.
+void Warn(std::ostream& err, std::string_view text);
 // "cameras" + 1 -> "cameras[1]".
 std::string Index(const std::string& path, std::size_t i);
 
@@ -82,7 +102,10 @@ public:
 
 private:
   const nlohmann::json* Find(const std::string& key);
+  // A required field; a missing one whose key was misspelt is reported as the unknown key.
   const nlohmann::json& Require(const std::string& key);
+  // "known here: name, origin, ..." (the keys read so far).
+  std::string KnownText() const;
 
   const nlohmann::json& _value;
   std::string _path;

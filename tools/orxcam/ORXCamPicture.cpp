@@ -1,6 +1,7 @@
 #include "ORXCamPicture.h"
 #include "ORXCamCanvas.h"
 #include "ORXCamGeometry.h"
+#include "ORXCamLabels.h"
 
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
+#include <span>
 
 namespace orxcam {
 
@@ -143,18 +146,52 @@ private:
 
 // Half the width of a marker symbol, in pixels.
 constexpr double kSymbolHalfWidth = 4.5;
+// A handle's sub-handles (square, stem, cross) meet at a point and share one colour: drawn as they
+// come they merge into one spot. Each is drawn on a ring of the background, the stem first and at
+// most this thick, the square and the cross over it, so that the three stand apart.
+constexpr double kHandleHalfWidth = 4;
+constexpr double kHandleStemWidth = 3;
+constexpr double kHandleCrossWidth = 2;
+constexpr double kHandleRing = 1.5;
 
-// Draws the primitives; true when some of them fell inside the picture.
-bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitive>& primitives) {
+// What was drawn, for the labels to keep clear of: the lines, and the marks' boxes (kept only
+// when labels are drawn).
+struct Drawn {
+  bool kept = false;
+  std::vector<Segment> lines;
+  std::vector<Box> marks;
+  void Line(const Segment& s) {
+    if (kept) lines.push_back(s);
+  }
+  void Mark(const Pixel& p, double half) {
+    if (kept) marks.push_back({p.x - half, p.y - half, p.x + half, p.y + half});
+  }
+};
+
+// Draws the primitives; true when some of them fell inside the picture. Handles: see above.
+
+bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitive>& primitives,
+          Drawn& drawn, bool handles = false) {
   bool inside = false;
   auto seen = [&](const Pixel& p) {
     inside = inside || (p.x >= 0 && p.y >= 0 && p.x <= canvas.Width() && p.y <= canvas.Height());
   };
-  for (const Primitive& p : primitives) {
+  std::vector<const Primitive*> order;
+  for (const Primitive& p : primitives)
+    order.push_back(&p);
+  if (handles)
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Primitive* p) { return p->kind == Primitive::Kind::Polyline; });
+  const double half = handles ? kHandleHalfWidth : kSymbolHalfWidth;
+  const double ring = handles ? kHandleRing : 0;
+  for (const Primitive* pPrimitive : order) {
+    const Primitive& p = *pPrimitive;
+    const double width = handles ? std::min<double>(p.width, kHandleStemWidth) : p.width;
     if (p.kind == Primitive::Kind::Marker) {
       if (projector.IsCut(p.points.front())) continue;
       if (auto pixel = projector.Point(p.points.front())) {
         canvas.Marker(*pixel, p.colour, 3.5);
+        drawn.Mark(*pixel, 5.5);
         seen(*pixel);
       }
       continue;
@@ -162,10 +199,15 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
     if (p.kind == Primitive::Kind::Square || p.kind == Primitive::Kind::Cross) {
       for (const ORXMathPointf& point : p.points)
         if (auto pixel = projector.IsCut(point) ? std::nullopt : projector.Point(point)) {
-          if (p.kind == Primitive::Kind::Square)
-            canvas.Square(*pixel, p.colour, kSymbolHalfWidth, p.width, p.filled);
-          else
-            canvas.Cross(*pixel, p.colour, kSymbolHalfWidth, p.width);
+          if (p.kind == Primitive::Kind::Square) {
+            if (ring > 0) canvas.Square(*pixel, kBackground, half, p.width + 2 * ring, true);
+            canvas.Square(*pixel, p.colour, half, p.width, p.filled);
+          } else {
+            const double cross = handles ? kHandleCrossWidth : p.width;
+            if (ring > 0) canvas.Cross(*pixel, kBackground, half + ring, cross + 2 * ring);
+            canvas.Cross(*pixel, p.colour, half, cross);
+          }
+          drawn.Mark(*pixel, half + 1);
           seen(*pixel);
         }
       continue;
@@ -174,7 +216,9 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
     const std::size_t segments = p.closed && n > 2 ? n : n - 1;
     for (std::size_t i = 0; n >= 2 && i < segments; ++i)
       if (auto s = projector.Segment(p.points[i], p.points[(i + 1) % n])) {
-        canvas.Line(s->first, s->second, p.colour, p.width);
+        if (ring > 0) canvas.Line(s->first, s->second, kBackground, width + 2 * ring);
+        canvas.Line(s->first, s->second, p.colour, width);
+        drawn.Line(*s);
         seen(s->first);
         seen(s->second);
       }
@@ -182,43 +226,174 @@ bool Draw(Canvas& canvas, const Projector& projector, const std::vector<Primitiv
   return inside;
 }
 
-void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene,
-                ORXViewer& viewer) {
+// Names beyond this many are left out: a picture with more is unreadable anyway, and placing
+// each costs a look at every line.
+constexpr std::size_t kMaxLabels = 60;
+constexpr double kLabelSize = 12;
+// A label's box around its text: the baseline lies this far below the box's top.
+constexpr double kLabelAscent = 10, kLabelHeight = 14;
+
+// A selected camera's image frame on screen: its four corners.
+struct Frame {
+  std::string name;
+  std::vector<Pixel> corners;
+};
+
+// The four corners of a symbol's image frame: a closed polyline of four points, or four segments
+// that close on four points (each corner the end of two of them; the corner brackets and the
+// triangle make other figures); the widest such loop. Empty when the symbol has none.
+std::vector<ORXMathPointf> FrameCorners(const std::vector<Primitive>& symbol) {
+  std::vector<ORXMathPointf> points;
+  std::vector<std::pair<std::size_t, std::size_t>> edges;
+  auto index = [&points](const ORXMathPointf& p) {
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (ORXMathPoint(points[i]).DistanceTo(ORXMathPoint(p)) <=
+          1e-4 * (1 + ORXMathPoint(p).Norm()))
+        return i;
+    points.push_back(p);
+    return points.size() - 1;
+  };
+  std::vector<ORXMathPointf> best;
+  double widest = 0;
+  auto consider = [&](const std::vector<ORXMathPointf>& loop) {
+    const double width = ORXMathPoint(loop[0]).DistanceTo(ORXMathPoint(loop[2]));
+    if (width > widest) {
+      widest = width;
+      best = loop;
+    }
+  };
+  for (const Primitive& p : symbol) {
+    if (p.kind != Primitive::Kind::Polyline) continue;
+    if (p.closed && p.points.size() == 4) consider(p.points);
+    if (p.points.size() == 2) edges.emplace_back(index(p.points[0]), index(p.points[1]));
+  }
+  // Loops of four edges: from each edge, walk the corners that only two edges join.
+  std::vector<int> degree(points.size(), 0);
+  for (const auto& [a, b] : edges) {
+    ++degree[a];
+    ++degree[b];
+  }
+  for (const auto& [first, second] : edges) {
+    std::vector<std::size_t> loop{first, second};
+    while (loop.size() < 5) {
+      const std::size_t at = loop.back(), from = loop[loop.size() - 2];
+      if (degree[at] != 2) break;
+      std::size_t next = at;
+      for (const auto& [a, b] : edges)
+        if ((a == at && b != from) || (b == at && a != from)) next = a == at ? b : a;
+      if (next == at) break;
+      loop.push_back(next);
+    }
+    if (loop.size() == 5 && loop[4] == loop[0])
+      consider({points[loop[0]], points[loop[1]], points[loop[2]], points[loop[3]]});
+  }
+  return best;
+}
+
+// The image frames of the selected cameras whose full symbol the viewer shows.
+std::vector<Frame> SelectedFrames(ORXHostScene& scene, const Projector& projector,
+                                  const ORX3DViewpoint& viewpoint) {
+  std::vector<Frame> frames;
+  std::set<const ORXHostCamera*> selected;
+  for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+    if (spCamera->State().selectState != 0) selected.insert(spCamera.get());
+  if (selected.empty()) return frames;
+  for (const ORXRep* pRep : scene.Viewer().GetReps()) {
+    const auto* pBag = dynamic_cast<const ORX3DBagRep*>(pRep);
+    if (!pBag) continue;
+    const std::vector<const ORXHostCamera*> owners = SymbolOwners(*pBag, scene);
+    for (std::size_t i = 0; i < owners.size() && frames.size() < kMaxLabels; ++i) {
+      const ORXHostCamera* pCamera = owners[i];
+      if (!selected.contains(pCamera) || !pBag->GetChildren()[i]) continue;
+      // The frame's group (the rays, which end at its corners, are a group of their own).
+      std::vector<ORXMathPointf> corners;
+      const auto* pSymbol = dynamic_cast<const ORX3DBagRep*>(pBag->GetChildren()[i]);
+      for (const ORXRep* pGroup : pSymbol ? pSymbol->GetChildren() : std::span<ORXRep* const>{})
+        if (pGroup && corners.empty())
+          corners = FrameCorners(CollectPrimitives(*pGroup, &viewpoint));
+      Frame frame{pCamera->GetObjectName(), {}};
+      for (const ORXMathPointf& corner : corners)
+        if (auto pixel = projector.IsCut(corner) ? std::nullopt : projector.Point(corner))
+          frame.corners.push_back(*pixel);
+      if (!frame.corners.empty()) frames.push_back(std::move(frame));
+    }
+  }
+  return frames;
+}
+
+// The camera names beside the eyes, and each selected camera's name at a corner of its image
+// frame in the symbol's colour, so that every frame can be told whose it is; placed clear of one
+// another, of the panels and marks, and of the lines where a free place lies near (PlaceLabels).
+void DrawLabels(Canvas& canvas, const Projector& projector, ORXHostScene& scene, ORXViewer& viewer,
+                const std::vector<Box>& panels, const Drawn& drawn) {
+  struct Text {
+    std::string text;
+    Colour colour;
+  };
+  std::vector<Text> texts;
+  std::vector<LabelRequest> requests;
+  const auto inPicture = [&](const Pixel& p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= canvas.Width() && p.y <= canvas.Height();
+  };
   for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList()) {
+    if (requests.size() == kMaxLabels) break;
     ORXCameraState& state = spCamera->State();
     const auto pixel = projector.Point(ORXMathPointf(state.origin));
-    if (!pixel || pixel->x < 0 || pixel->y < 0 || pixel->x > canvas.Width() ||
-        pixel->y > canvas.Height())
-      continue;
+    if (!pixel || !inPicture(*pixel)) continue;
     std::string text = spCamera->GetObjectName();
     text += state.projection == 0 ? ", perspective" : ", parallel";
     if (IsLookedThrough(viewer, spCamera.get()))
-      text += ", looked through: no symbol";
+      text += ", active: no symbol";
     else if (spCamera->GetShow() == ORXNoShowAttr)
       text += ", hidden";
     else if (state.selectState != 0)
       text += ", selected";
-    // Beside the eye, on the side away from the symbol (which opens towards the target), kept
-    // inside the picture.
-    const double width = canvas.TextWidth(text, 12, true);
+    // Rather on the side away from the symbol, which opens towards the target.
     const auto target = projector.Point(ORXMathPointf(state.target));
-    const bool left = target && target->x > pixel->x;
-    const bool below = target && target->y < pixel->y;
-    double x = left ? pixel->x - 10 - width : pixel->x + 10;
-    double y = below ? pixel->y + 18 : pixel->y - 8;
-    // No room on that side: clear of the symbol vertically, away from the target (a pyramid
-    // reaches 7% of the height from its apex).
-    const double room = std::clamp(x, 6.0, std::max(6.0, canvas.Width() - 6 - width));
-    if (room != x)
-      y = below ? pixel->y + 0.08 * canvas.Height() + 12 : pixel->y - 0.08 * canvas.Height();
-    x = room;
-    canvas.Text({x, std::clamp(y, 56.0, canvas.Height() - 60.0)}, text, kText, 12, true);
+    LabelRequest r{*pixel, canvas.TextWidth(text, kLabelSize, true), kLabelHeight};
+    if (target) {
+      r.preferX = target->x > pixel->x ? -1 : 1;
+      r.preferY = target->y < pixel->y ? 1 : -1;
+    }
+    requests.push_back(r);
+    texts.push_back({text, kText});
+  }
+  for (const Frame& frame : SelectedFrames(scene, projector, viewer.GetMain3DViewpoint())) {
+    // The frame's top corner (the left one of a tie), the name outside it.
+    Pixel centre;
+    for (const Pixel& c : frame.corners) {
+      centre.x += c.x / frame.corners.size();
+      centre.y += c.y / frame.corners.size();
+    }
+    const Pixel corner = *std::min_element(
+        frame.corners.begin(), frame.corners.end(),
+        [](const Pixel& a, const Pixel& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    if (!inPicture(corner)) continue;
+    LabelRequest r{corner, canvas.TextWidth(frame.name, kLabelSize, true), kLabelHeight};
+    r.preferX = corner.x < centre.x ? -1 : 1;
+    r.preferY = -1;
+    requests.push_back(r);
+    texts.push_back({frame.name, {kCameraColour[0], kCameraColour[1], kCameraColour[2], 255}});
+  }
+  std::vector<Box> obstacles = panels;
+  obstacles.insert(obstacles.end(), drawn.marks.begin(), drawn.marks.end());
+  const std::vector<PlacedLabel> placed =
+      PlaceLabels(requests, obstacles, drawn.lines, canvas.Width(), canvas.Height());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const Box& box = placed[i].box;
+    if (placed[i].leader) {
+      // From the anchor to the nearest point of the box.
+      const Pixel a = requests[i].anchor;
+      const Pixel b{std::clamp(a.x, box.x0, box.x1), std::clamp(a.y, box.y0, box.y1)};
+      canvas.Line(a, b, kMutedText, 1);
+    }
+    canvas.Text({box.x0, box.y0 + kLabelAscent}, texts[i].text, texts[i].colour, kLabelSize, true);
   }
 }
 
-// The letters at the tips of the compass's axes.
+// The letters at the tips of the compass's axes; their boxes join the given ones.
 void DrawCompassLetters(Canvas& canvas, const Projector& projector,
-                        const std::vector<Primitive>& axes) {
+                        const std::vector<Primitive>& axes, std::vector<Box>& boxes) {
   static const char* const letters[3] = {"X", "Y", "Z"};
   for (std::size_t i = 0; i < axes.size() && i < 3; ++i) {
     const auto origin = projector.Point(axes[i].points.front());
@@ -227,53 +402,87 @@ void DrawCompassLetters(Canvas& canvas, const Projector& projector,
     // A little beyond the tip, along the axis on screen.
     const double dx = tip->x - origin->x, dy = tip->y - origin->y;
     const double length = std::max(1.0, std::hypot(dx, dy));
-    canvas.Text({tip->x + 7 * dx / length - 3, tip->y + 7 * dy / length + 4}, letters[i],
-                axes[i].colour, 10, true);
+    const Pixel at{tip->x + 7 * dx / length - 3, tip->y + 7 * dy / length + 4};
+    canvas.Text(at, letters[i], axes[i].colour, 10, true);
+    boxes.push_back({at.x - 1, at.y - 9, at.x + 8, at.y + 2});
   }
 }
 
 struct Legend {
   bool handles = false;
   bool compass = false;
+  std::string active; // the main viewer's active camera, if any
 };
 
-void DrawCaption(Canvas& canvas, ORXViewer& viewer, const PictureOptions& options,
-                 const Legend& legend) {
+constexpr Colour kPanelBorder{214, 214, 208, 255};
+
+// An opaque panel with a thin border: what is written on it never stands over the scene's lines.
+void Panel(Canvas& canvas, const Box& box) {
+  canvas.FillRectangle({box.x0, box.y0}, box.x1 - box.x0, box.y1 - box.y0, kBackground);
+  const Pixel corners[4] = {{box.x0, box.y0}, {box.x1, box.y0}, {box.x1, box.y1}, {box.x0, box.y1}};
+  for (int i = 0; i < 4; ++i)
+    canvas.Line(corners[i], corners[(i + 1) % 4], kPanelBorder, 1);
+}
+
+// The caption (title and view) in the top left corner and the legend in the bottom left one, each
+// on its panel; gives the panels, which the camera names keep clear of.
+std::vector<Box> DrawCaption(Canvas& canvas, ORXViewer& viewer, const PictureOptions& options,
+                             const Legend& legend) {
   const ORX3DViewpoint& vp = viewer.GetMain3DViewpoint();
   char view[200];
   std::snprintf(view, sizeof view, "%s %dx%d, %s viewpoint, half angle %g\xC2\xB0",
                 options.viewerName.c_str(), canvas.Width(), canvas.Height(),
                 vp.GetProjectionType() == ORX3DViewpoint::CONIC ? "perspective" : "parallel",
                 static_cast<double>(vp.GetAngle()));
+  std::string viewLine = view;
+  // The reference host keeps the viewer's own viewpoint when a camera becomes active: the picture
+  // shows that, and says so.
+  if (!legend.active.empty())
+    viewLine += "; active camera " + legend.active + " (the viewer keeps its own viewpoint)";
+  std::vector<Box> panels;
+  const double captionWidth =
+      std::max(canvas.TextWidth(options.title, 14, true), canvas.TextWidth(viewLine, 11));
+  panels.push_back({4, 4, std::min(canvas.Width() - 4.0, 12 + captionWidth + 8), 48});
+  Panel(canvas, panels.back());
   canvas.Text({12, 22}, options.title, kText, 14, true);
-  canvas.Text({12, 40}, view, kMutedText, 11);
+  canvas.Text({12, 40}, viewLine, kMutedText, 11);
 
+  // Each line of the legend: its sample (none, a bar, the compass's three colours) and its text.
+  enum class Sample { None, Bar, Compass };
+  struct Line {
+    Sample sample;
+    Colour colour;
+    const char* text;
+  };
+  std::vector<Line> lines;
+  if (legend.handles)
+    lines.push_back({Sample::Bar, kHandleColour,
+                     "handles at the eye and target: square moves the point, stem slides it along "
+                     "the sight, cross turns it"});
+  if (legend.compass) lines.push_back({Sample::Compass, {}, "compass: X red, Y green, Z blue"});
+  lines.push_back({Sample::Bar, kProductColour, "product: boxes in wireframe"});
+  lines.push_back({Sample::Bar, kCameraColour, "cameras, as the module draws them:"});
+  lines.push_back({Sample::None,
+                   {},
+                   "selected: eye, image frame, corner brackets, triangle, rays (perspective "
+                   "only); others: constant-size pyramid"});
   const double x = 12;
-  double y = canvas.Height() - 46.0 - 16.0 * (legend.handles + legend.compass);
-  if (legend.handles) {
-    canvas.FillRectangle({x, y - 8}, 18, 2, kHandleColour);
-    canvas.Text({x + 26, y - 3},
-                "handles at the eye and target: square moves the point, stem slides it along the "
-                "sight, cross turns it",
-                kMutedText, 11);
+  double y = canvas.Height() - 46.0 - 16.0 * (lines.size() - 3);
+  double width = 0;
+  for (const Line& line : lines)
+    width = std::max(width, canvas.TextWidth(line.text, 11));
+  panels.push_back(
+      {4, y - 16, std::min(canvas.Width() - 4.0, x + 26 + width + 8), canvas.Height() - 4.0});
+  Panel(canvas, panels.back());
+  for (const Line& line : lines) {
+    if (line.sample == Sample::Bar) canvas.FillRectangle({x, y - 8}, 18, 2, line.colour);
+    if (line.sample == Sample::Compass)
+      for (int i = 0; i < 3; ++i)
+        canvas.FillRectangle({x + 6.0 * i, y - 8}, 6, 2, kCompassColours[i]);
+    canvas.Text({x + 26, y - 3}, line.text, kMutedText, 11);
     y += 16;
   }
-  if (legend.compass) {
-    for (int i = 0; i < 3; ++i)
-      canvas.FillRectangle({x + 6.0 * i, y - 8}, 6, 2, kCompassColours[i]);
-    canvas.Text({x + 26, y - 3}, "compass: X red, Y green, Z blue", kMutedText, 11);
-    y += 16;
-  }
-  canvas.FillRectangle({x, y - 8}, 18, 2, kProductColour);
-  canvas.Text({x + 26, y - 3}, "product: boxes in wireframe", kMutedText, 11);
-  y += 16;
-  canvas.FillRectangle({x, y - 8}, 18, 2, kCameraColour);
-  canvas.Text({x + 26, y - 3}, "cameras, as the module draws them:", kMutedText, 11);
-  y += 16;
-  canvas.Text({x + 26, y - 3},
-              "selected: eye, image frame, corner brackets, triangle, rays (perspective only); "
-              "others: constant-size pyramid",
-              kMutedText, 11);
+  return panels;
 }
 
 // Whether the viewpoint shows the document's product through a path attached to it (as a
@@ -324,15 +533,21 @@ void Render(Canvas& canvas, ORXHostScene& scene, const PictureOptions& options) 
     all.push_back(&r);
   const Projector projector(viewer, canvas, all);
 
-  Draw(canvas, projector, product);
+  Drawn drawn;
+  drawn.kept = options.labels;
+  Draw(canvas, projector, product, drawn);
   for (const std::vector<Primitive>& r : reps)
-    Draw(canvas, projector, r);
-  const bool handlesShown = Draw(canvas, projector, handles);
-  const bool compassShown = Draw(canvas, projector, compass);
+    Draw(canvas, projector, r, drawn);
+  const bool handlesShown = Draw(canvas, projector, handles, drawn, true);
+  const bool compassShown = Draw(canvas, projector, compass, drawn);
   if (options.labels) {
-    if (mainScene) DrawLabels(canvas, projector, scene, viewer);
-    DrawCompassLetters(canvas, projector, compass);
-    DrawCaption(canvas, viewer, options, {handlesShown, compassShown});
+    Legend legend{handlesShown, compassShown, {}};
+    if (&viewer == &scene.Viewer())
+      for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+        if (IsLookedThrough(viewer, spCamera.get())) legend.active = spCamera->GetObjectName();
+    std::vector<Box> panels = DrawCaption(canvas, viewer, options, legend);
+    DrawCompassLetters(canvas, projector, compass, panels);
+    if (mainScene) DrawLabels(canvas, projector, scene, viewer, panels, drawn);
   }
 }
 

@@ -232,7 +232,12 @@ struct Playground::Live {
   Session session;
   Live(const SceneDesc& desc, const std::string& title, const std::filesystem::path& outputDir,
        const std::vector<std::filesystem::path>& inputs)
-      : session{scene, title, outputDir, true, out, {}, {}, {}, inputs, {}, {}, {}} {
+      : session{.scene = scene,
+                .title = title,
+                .outputDir = outputDir,
+                .labels = true,
+                .out = out,
+                .inputs = inputs} {
     BuildScene(scene, desc);
     if (!scene.ShowCameras())
       throw Error("the module gave no representation for the cameras container");
@@ -249,7 +254,7 @@ struct Playground::Live {
 };
 
 Playground::Playground(const std::optional<std::string>& sceneFile, const std::string& modulePath,
-                       const std::filesystem::path& outputDir, std::ostream& out)
+                       const std::filesystem::path& outputDir, std::ostream& out, std::ostream& err)
     : _title(sceneFile ? *sceneFile : "default scene"), _outputDir(outputDir) {
   std::string text;
   if (sceneFile) {
@@ -264,14 +269,14 @@ Playground::Playground(const std::optional<std::string>& sceneFile, const std::s
   _sceneFile = ParseJsonText(text);
   _spDesc = std::make_unique<SceneDesc>(ParseScene(_sceneFile));
   for (const std::string& warning : _spDesc->warnings)
-    out << "orxcam: warning: " << Printable(_title) << ": " << Printable(warning) << '\n';
+    Warn(err, _title + ": " + warning);
   Args args;
   args.scene = sceneFile;
-  ImportCameras(args, *_spDesc, _inputs, out);
+  _shown = ImportCameras(args, _title, *_spDesc, _inputs, out, err);
   ORXHostRecorder::Get().Clear();
   _spModule = std::make_unique<ModuleLoad>(modulePath);
   out << "orxcam: " << Printable(_spModule->Message()) << '\n';
-  _spLive = std::make_unique<Live>(*_spDesc, _title, _outputDir, _inputs);
+  _spLive = std::make_unique<Live>(*_spDesc, _shown, _outputDir, _inputs);
 }
 
 Playground::~Playground() { TearDown(); }
@@ -287,7 +292,7 @@ void Playground::TearDown() {
 
 void Playground::Rebuild() {
   TearDown();
-  _spLive = std::make_unique<Live>(*_spDesc, _title, _outputDir, _inputs);
+  _spLive = std::make_unique<Live>(*_spDesc, _shown, _outputDir, _inputs);
   for (std::size_t i = 0; i < _log.size(); ++i) {
     try {
       orxcam::RunStep(_spLive->session, _log[i], i);
@@ -640,7 +645,9 @@ Reply Playground::State() {
                     {"redo", ORXHostUndo::Get().RedoTitles()},
                     {"dialog",
                      {{"open", session.properties.IsOpen()},
-                      {"camera", session.properties.IsOpen() ? session.propertiesCamera : ""},
+                      {"camera", session.properties.IsOpen() && session.pPropertiesCamera
+                                     ? session.pPropertiesCamera->GetObjectName()
+                                     : ""},
                       {"pages", pages}}},
                     {"compass", session.compass ? Point(session.compass->origin) : json()}});
 }

@@ -32,11 +32,11 @@ Reply ErrorReply(int status, const std::string& message);
 
 class Playground {
 public:
-  // Loads the module, reads the scene (the default one without a file) and builds it; the steps'
-  // outputs go to outputDir. The scene's own session is not run: the playground's starts empty.
-  // Throws Error (InputError for a bad scene).
+  // Loads the module, reads the scene (warnings on err) (the default one without a file) and builds
+  // it; the steps' outputs go to outputDir. The scene's own session is not run: the playground's
+  // starts empty. Throws Error (InputError for a bad scene).
   Playground(const std::optional<std::string>& sceneFile, const std::string& modulePath,
-             const std::filesystem::path& outputDir, std::ostream& out);
+             const std::filesystem::path& outputDir, std::ostream& out, std::ostream& err);
   ~Playground();
   Playground(const Playground&) = delete;
   Playground& operator=(const Playground&) = delete;
@@ -72,7 +72,8 @@ private:
   Reply DialogPointer(const nlohmann::json& request);
 
   std::unique_ptr<ModuleLoad> _spModule;
-  std::string _title;
+  std::string _title;        // the scene's name in messages
+  std::string _shown;        // and in pictures and dumps (with the glTF files it imports)
   nlohmann::json _sceneFile; // the scene file as read, its session replaced by the log
   std::unique_ptr<SceneDesc> _spDesc;
   std::filesystem::path _outputDir;

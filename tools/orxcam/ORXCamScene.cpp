@@ -1,14 +1,9 @@
 #include "ORXCamScene.h"
+#include "ORXCamFile.h"
 #include "ORXCamJson.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <set>
 
@@ -18,15 +13,15 @@ namespace {
 
 // Millimetres; the product stands on z = 0. Cam1 (perspective) is selected and shows its full
 // symbol, Cam2 (parallel) and Cam3 (perspective) their pyramids; the session then selects the
-// parallel camera, then all three; opens Cam3's contextual menu among the three selected, looks
-// through Cam3 alone (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1, prints the
-// tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at the
-// target's pixel) and draws it, prints the undo list, undoes the drag and draws that; shows Cam2
-// again, moves it with the compass and draws it; stops looking through Cam3, opens Cam3's window,
-// draws it, turns the view in it by 40 degrees (which moves Cam3) and draws the window and the
-// main viewer, closes it and looks through Cam3 again; then edits Cam1 as a double-click does,
-// which brings the main viewer to Cam1's view, and draws what the viewer shows then; last, it
-// shows a slider-spinner at value 0 and after a drag of its wheel.
+// parallel camera, then all three; opens Cam3's contextual menu among the three selected, makes
+// Cam3 alone the active camera (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1,
+// prints the tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at
+// the target's pixel, which the summary prints) and draws it, prints the undo list, undoes the
+// drag and draws that; shows Cam2 again, moves it with the compass and draws it; makes Cam3 no
+// longer active, opens Cam3's window, draws it, turns the view in it by 40 degrees (which moves
+// Cam3) and draws the window and the main viewer, closes it and makes Cam3 active again; then
+// edits Cam1 as a double-click does, which synchronises the main viewer with Cam1, and draws what
+// the viewer shows then; last, it shows a slider-spinner at value 0 and after a drag of its wheel.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
@@ -67,7 +62,7 @@ const char* const kDefaultScene = R"({
     {"step": "command", "name": "ORXCamToggleLockedCmd"},
     {"step": "tree"},
     {"step": "menu", "camera": "Cam1"},
-    {"step": "render", "output": "session-cam3-looked-through-cam2-hidden.png"},
+    {"step": "render", "output": "session-cam3-active-cam2-hidden.png"},
     {"step": "drag", "camera": "Cam1", "handle": "target",
      "path": [[370, 307], [385, 296], [400, 285], [415, 275], [430, 266]]},
     {"step": "render", "output": "session-drag-cam1-target.png"},
@@ -88,7 +83,7 @@ const char* const kDefaultScene = R"({
     {"step": "window-close", "camera": "Cam3"},
     {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
     {"step": "edit", "camera": "Cam1"},
-    {"step": "render", "output": "session-through-cam1.png"},
+    {"step": "render", "output": "session-synchronised-cam1.png"},
     {"step": "wheel", "output": "session-wheel-value-0.png"},
     {"step": "wheel", "output": "session-wheel-after-drag.png", "path": [63, 73, 83, 93]},
     {"step": "properties", "camera": "Cam1", "output": "session-properties-cam1.png"},
@@ -109,7 +104,10 @@ const std::vector<std::pair<std::string, int>> kCameraProjections = {{"perspecti
 // Up must give a direction across the line of sight; the message says when the default was used.
 void CheckUp(Fields& f, const ORXMathPoint& origin, const ORXMathPoint& target,
              const ORXMathDirection& up) {
-  if (origin == target) throw InputError(f.PathOf("target"), "must differ from origin");
+  // Closer than that, the squares of their distance underflow and the sight is lost on the way.
+  if (!(origin.DistanceTo(target) >= kMinTargetDistance))
+    throw InputError(f.PathOf("target"),
+                     "must be at least " + Format(kMinTargetDistance) + " mm from origin");
   const ORXMathDirection sight = (target - origin).Normalized();
   if (up.Norm() != 0 && up.Normalized().Cross(sight).Norm() >= 1e-9) return;
   if (!f.Has("up"))
@@ -129,9 +127,9 @@ CameraDesc ParseCamera(const nlohmann::json& value, const std::string& path) {
   c.target = f.Vector("target");
   c.up = f.Vector("up", c.up);
   CheckUp(f, c.origin, c.target, c.up);
-  c.viewAngle = f.NumberBetween("viewAngle", c.viewAngle, 0, 90, "degrees");
+  c.viewAngle = f.NumberBetween("viewAngle", c.viewAngle, kMinViewAngle, kMaxViewAngle, "degrees");
   c.projection = f.Choice("projection", kCameraProjections, c.projection);
-  c.zoom = f.Positive("zoom", c.zoom);
+  c.zoom = f.NumberBetween("zoom", c.zoom, kMinZoom, kMaxZoom, "times");
   c.selected = f.Bool("selected", c.selected);
   c.active = f.Bool("active", c.active);
   const double mode = f.Number("mode", c.mode);
@@ -151,9 +149,9 @@ ViewpointDesc ParseViewpoint(const nlohmann::json& value, const std::string& pat
   v.target = f.Vector("target");
   v.up = f.Vector("up", v.up);
   CheckUp(f, v.origin, v.target, v.up);
-  v.viewAngle = f.NumberBetween("viewAngle", v.viewAngle, 0, 90, "degrees");
+  v.viewAngle = f.NumberBetween("viewAngle", v.viewAngle, kMinViewAngle, kMaxViewAngle, "degrees");
   v.parallel = f.Choice("projection", kCameraProjections, 0) == 1;
-  v.zoom = f.Positive("zoom", v.zoom);
+  v.zoom = f.NumberBetween("zoom", v.zoom, kMinZoom, kMaxZoom, "times");
   f.Finish();
   return v;
 }
@@ -165,80 +163,6 @@ ORXBox ParseBox(const nlohmann::json& value, const std::string& path) {
     throw InputError(f.PathOf("max"), "must not be below min on any axis");
   f.Finish();
   return box;
-}
-
-// Walks the text as nlohmann's parser reads it (an event per value, without building any) and
-// stops at the first array or object opened deeper than kMaxNesting, keeping its path: nothing
-// that recurses (building, copying, dumping the value) ever sees a deeper one.
-class NestingCheck {
-public:
-  using json = nlohmann::json;
-  // The path of the value that nests too deep ("viewer[0][0]"), or none.
-  const std::optional<std::string>& TooDeep() const { return _tooDeep; }
-
-  bool null() { return Value(); }
-  bool boolean(bool) { return Value(); }
-  bool number_integer(json::number_integer_t) { return Value(); }
-  bool number_unsigned(json::number_unsigned_t) { return Value(); }
-  bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
-  bool string(json::string_t&) { return Value(); }
-  bool binary(json::binary_t&) { return Value(); }
-  bool start_object(std::size_t) { return Open(false); }
-  bool key(json::string_t& key) {
-    _levels.back().key = key;
-    return true;
-  }
-  bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(true); }
-  bool end_array() { return Close(); }
-  // Syntax errors are the parse's to report.
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-    return false;
-  }
-
-private:
-  struct Level {
-    bool array = false;
-    std::string key;        // in an object: the key of the value being read
-    std::size_t index = 0;  // in an array: the index of the value being read
-    std::size_t values = 0; // in an array: the values read so far
-  };
-
-  bool Value() {
-    if (!_levels.empty() && _levels.back().array) _levels.back().index = _levels.back().values++;
-    return true;
-  }
-  bool Open(bool array) {
-    Value();
-    if (_levels.size() >= static_cast<std::size_t>(kMaxNesting)) {
-      std::string path;
-      for (const Level& level : _levels)
-        if (level.array)
-          path = Index(path, level.index);
-        else
-          path += (path.empty() ? "" : ".") + level.key;
-      _tooDeep = path;
-      return false;
-    }
-    _levels.push_back({array, {}, 0, 0});
-    return true;
-  }
-  bool Close() {
-    _levels.pop_back();
-    return true;
-  }
-
-  std::vector<Level> _levels;
-  std::optional<std::string> _tooDeep;
-};
-
-// Line and column of a byte offset, for messages about the text itself.
-std::string Position(const std::string& text, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  const std::size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
-  const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-  const std::size_t column = start == std::string::npos ? offset + 1 : offset - start;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 } // namespace
@@ -271,8 +195,7 @@ SceneDesc ParseScene(const nlohmann::json& value) {
     if (!names.insert(c.name).second)
       throw InputError(path + ".name", "another camera is already named \"" + c.name + "\"");
     if (c.active && !active.empty())
-      throw InputError(path + ".active",
-                       "only one camera can be looked through, and " + active + " is");
+      throw InputError(path + ".active", "only one camera can be active, and " + active + " is");
     if (c.active) active = c.name;
     for (const auto& [field, point] :
          {std::pair{"origin", c.origin}, std::pair{"target", c.target}})
@@ -291,17 +214,17 @@ SceneDesc ParseScene(const nlohmann::json& value) {
   scene.importGltf = f.String("importGltf", "");
   if (f.Has("importGltf") && scene.importGltf.empty())
     throw InputError("importGltf", "must name a glTF file (.gltf or .glb), got \"\"");
+  // The system would read the name up to the NUL: another file.
+  if (scene.importGltf.find('\0') != std::string::npos)
+    throw InputError("importGltf", "must not hold a NUL character, got " + f.Given("importGltf"));
   f.Finish();
   return scene;
 }
 
 nlohmann::json ParseJsonText(const std::string& text) {
-  NestingCheck nesting;
-  nlohmann::json::sax_parse(text, &nesting);
-  if (nesting.TooDeep())
-    throw InputError(*nesting.TooDeep(), "nests arrays and objects deeper than " +
-                                             std::to_string(kMaxNesting) +
-                                             " levels (a scene file needs 5)");
+  if (const std::optional<std::string> deep = TooDeep(text, kMaxNesting, false))
+    throw InputError(*deep, "nests arrays and objects deeper than " + std::to_string(kMaxNesting) +
+                                " levels (a scene file needs 5)");
   nlohmann::json value;
   try {
     value = nlohmann::json::parse(text);
@@ -310,7 +233,7 @@ nlohmann::json ParseJsonText(const std::string& text) {
     std::string why = e.what();
     if (const std::size_t colon = why.find(": "); colon != std::string::npos)
       why = why.substr(colon + 2);
-    throw InputError("", "not valid JSON at " + Position(text, e.byte == 0 ? 0 : e.byte - 1) +
+    throw InputError("", "not valid JSON at " + TextPosition(text, e.byte == 0 ? 0 : e.byte - 1) +
                              ": " + why);
   } catch (const nlohmann::json::out_of_range& e) {
     // A number too large for a double ("1e400"): find it to say where.
@@ -320,7 +243,7 @@ nlohmann::json ParseJsonText(const std::string& text) {
     if (quote != std::string::npos) {
       const std::string number = why.substr(quote + 1, why.rfind('\'') - quote - 1);
       if (const std::size_t at = text.find(number); at != std::string::npos)
-        where = " at " + Position(text, at);
+        where = " at " + TextPosition(text, at);
       throw InputError("",
                        "number " + number + where + " is out of range (numbers must be finite)");
     }
@@ -332,39 +255,12 @@ nlohmann::json ParseJsonText(const std::string& text) {
 SceneDesc ParseSceneText(const std::string& text) { return ParseScene(ParseJsonText(text)); }
 
 SceneDesc ReadSceneFile(const std::string& path) {
-  auto cannot = [](const std::string& why) {
-    return InputError("", "cannot read the scene file: " + why);
-  };
-  if (path.find('\0') != std::string::npos) throw cannot("the file name holds a NUL character");
-  // Without blocking: a pipe with no writer would hold the run at the open.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw cannot(std::strerror(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) throw cannot(std::strerror(errno));
-  if (S_ISDIR(status.st_mode)) throw cannot(std::strerror(EISDIR));
-  if (!S_ISREG(status.st_mode))
-    throw cannot("not a regular file (a device, a pipe or a socket): a scene is read from a file");
-  const std::string tooLarge = "larger than " + std::to_string(kMaxSceneBytes >> 20) +
-                               " MiB, the most a scene file may hold";
-  if (status.st_size > kMaxSceneBytes) throw cannot(tooLarge);
-  // At most one byte past the limit, should the file grow meanwhile.
-  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
-  std::size_t length = 0;
-  while (length < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + length, text.size() - length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw cannot(std::strerror(errno));
-    if (n == 0) break;
-    length += static_cast<std::size_t>(n);
-    if (length == text.size() && length <= static_cast<std::size_t>(kMaxSceneBytes))
-      text.resize(std::min<std::size_t>(2 * text.size(), kMaxSceneBytes + 1));
+  std::string text;
+  try {
+    text = ReadRegularFile(path, kMaxSceneBytes, "a scene file");
+  } catch (const Error& e) {
+    throw InputError("", std::string("cannot read the scene file: ") + e.what());
   }
-  if (length > static_cast<std::size_t>(kMaxSceneBytes)) throw cannot(tooLarge);
-  text.resize(length);
   return ParseSceneText(text);
 }
 

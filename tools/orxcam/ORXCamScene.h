@@ -58,6 +58,14 @@ inline constexpr long kMaxSceneBytes = 16L << 20;
 // of pixels); a deeper one is refused before anything is built from it.
 inline constexpr int kMaxNesting = 16;
 
+// The one set of limits of a camera, wherever it comes from (a scene file, a glTF import; the
+// coordinates' kMaxCoordinate is in ORXCamJson.h): what a scene file accepts, the export writes
+// and the import reads back. The eye and the target at least kMinTargetDistance apart (mm), the
+// half view angle strictly between the two angles (degrees), the zoom strictly between the two.
+inline constexpr double kMinTargetDistance = 1e-3;
+inline constexpr double kMinViewAngle = 1e-3, kMaxViewAngle = 90;
+inline constexpr double kMinZoom = 1e-9, kMaxZoom = 1e9;
+
 // The module narrows a camera's symbol to single precision: beyond this many millimetres from the
 // world origin on an axis, the pyramid's corners move by more than 1% of its size, and the
 // symbols stop keeping their shape (measured by

@@ -222,7 +222,7 @@ int Serve(const ServeArgs& args, std::ostream& out, std::ostream& err) {
 
   std::unique_ptr<Playground> spPlayground;
   try {
-    spPlayground = std::make_unique<Playground>(args.scene, args.module, outputDir, out);
+    spPlayground = std::make_unique<Playground>(args.scene, args.module, outputDir, out, err);
   } catch (const InputError& e) {
     err << "orxcam: " << Printable(args.scene.value_or("default scene")) << ": "
         << Printable(e.what()) << '\n';
@@ -306,8 +306,8 @@ int Serve(const ServeArgs& args, std::ostream& out, std::ostream& err) {
   });
 
   if (!IsLoopback(args.listen))
-    err << "orxcam: warning: serve: listening on " << Printable(args.listen)
-        << ": the playground is reachable from other machines\n";
+    Warn(err, "serve: listening on " + args.listen +
+                  ": the playground is reachable from other machines");
   const int port = args.port == 0 ? server.bind_to_any_port(args.listen)
                                   : (server.bind_to_port(args.listen, args.port) ? args.port : -1);
   if (port <= 0) {

@@ -5,6 +5,7 @@
 #include "ORXHost/ORXHostWindows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -58,6 +59,41 @@ std::string DescribePoint(const ORXMathPoint& p) {
   return text.append(Coordinate(p.z)).append(")");
 }
 
+void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step) {
+  ORXMathPointf targetf;
+  viewpoint.GetTarget(targetf);
+  const ORXMathPoint target(targetf);
+  ORXMathPoint eye(viewpoint.GetOrigin());
+  ORXMathDirection sight = ORXMathDirection(viewpoint.GetSightDirection()).Normalized();
+  double focus = viewpoint.GetFocus();
+  const auto check = [&step](const char* field, const ORXMathPoint& e, const ORXMathPoint& t) {
+    for (const auto& [what, p] : {std::pair{"eye", e}, std::pair{"target", t}}) {
+      const bool inside = std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate &&
+                          std::abs(p.z) <= kMaxCoordinate;
+      if (!inside)
+        throw InputError(step.PathOf(field),
+                         std::string("would put the ") + what + " at (" + Format(p.x) + ", " +
+                             Format(p.y) + ", " + Format(p.z) + ") mm, beyond " +
+                             Format(kMaxCoordinate) +
+                             " mm from the origin on an axis, the most a scene file accepts; the "
+                             "camera keeps its values");
+    }
+  };
+  if (step.Has("orbit")) {
+    const ORXMathTransformation turn = ORXMathTransformation::Rotation(
+        target, ORXMathK, step.Number("orbit", 0) * ORXDegreeToRadian);
+    eye = turn * eye;
+    sight = turn.Rotate(sight);
+    check("orbit", eye, eye + sight * focus);
+  }
+  if (step.Has("dolly")) {
+    const double move = std::min(step.Number("dolly", 0), focus - 1);
+    eye = eye + sight * move;
+    focus -= move;
+    check("dolly", eye, eye + sight * focus);
+  }
+}
+
 void MakeParentDirectory(const std::string& file) {
   const std::filesystem::path parent = std::filesystem::path(file).parent_path();
   std::error_code error;
@@ -75,8 +111,26 @@ std::string OverwritesInput(const std::string& file,
   return {};
 }
 
-std::string Session::OutputPath(Fields& step) const {
+std::string WrongExtension(const std::string& file, const char* extension) {
+  // A device or a pipe (/dev/stdout) takes what it is given, whatever its name.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_directory(status))
+    return {};
+  const std::string_view wanted(extension);
+  std::string given = std::filesystem::path(file).extension().string();
+  std::transform(given.begin(), given.end(), given.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (given == wanted) return {};
+  const char* what = wanted == ".png" ? "a PNG picture" : wanted == ".json" ? "JSON" : "glTF";
+  return "\"" + file + "\": orxcam writes " + what + " there, so the name must end in " + extension;
+}
+
+std::string Session::OutputPath(Fields& step, const char* extension) const {
   const std::string name = step.String("output");
+  if (const std::string why = WrongExtension(name, extension); !why.empty())
+    throw InputError(step.PathOf("output"), why);
   if (name.find('\0') != std::string::npos)
     throw InputError(step.PathOf("output"),
                      "must not hold a NUL character, got " + step.Given("output"));

@@ -71,23 +71,25 @@ struct Session {
   std::filesystem::path outputDir; // where the steps' outputs go (the directory of --output)
   bool labels = true;              // pictures get names and a caption unless a step says
   std::ostream& out;
-  std::string stepPath; // "session[2]" while a step runs
-  HeldHandles handles;  // the handles a drag made, while they last
+  std::string stepPath{}; // "session[2]" while a step runs
+  HeldHandles handles{};  // the handles a drag made, while they last
   // Where the 3D compass stands, once a compass-move or snap step placed it; pictures, dumps and
   // exports made after that show it.
-  std::optional<ORXMathAxis> compass;
+  std::optional<ORXMathAxis> compass{};
   // The files the run reads (the scene file, imported glTF files), which no output replaces.
-  std::vector<std::filesystem::path> inputs;
+  std::vector<std::filesystem::path> inputs{};
   // The camera windows that window-open steps opened, by camera; an entry whose window is gone is
   // dropped when it is looked up (each window held, so that it cannot be mistaken for another).
-  std::map<ORXHostCamera*, ORXSp<ORXFrmAuxWindow>> windows;
-  // The property dialog a properties step opened, and the camera it was opened on.
-  ORXHostPropertyDialog properties;
-  std::string propertiesCamera;
+  std::map<ORXHostCamera*, ORXSp<ORXFrmAuxWindow>> windows{};
+  // The property dialog a properties step opened, and the camera it was opened on (the camera
+  // itself: a rename while the dialog is open keeps it).
+  ORXHostPropertyDialog properties{};
+  ORXHostCamera* pPropertiesCamera = nullptr;
 
   // The step's "output" file: a relative path inside the output directory (no absolute path,
   // no ".."); its directory is made when missing.
-  std::string OutputPath(Fields& step) const;
+  // The name must end in the extension of what the step writes (".png").
+  std::string OutputPath(Fields& step, const char* extension) const;
   // The camera of that name, or InputError on the field that named it.
   ORXHostCamera& Camera(const std::string& name, const std::string& fieldPath) const;
   // The camera's window that is open now, or InputError on the field that named the camera.
@@ -108,12 +110,23 @@ inline ORXBaseUnknown* ObjectOf(ORXHostObject& object) {
   return static_cast<ORXComponent*>(&object);
 }
 
+// A navigation of a step's fields "orbit" (degrees about the vertical through the target) and then
+// "dolly" (millimetres along the sight), as ORXHostWindows does it on the viewpoint: InputError on
+// the field whose move would put the eye or the target outside what a scene file accepts
+// (coordinates of at most kMaxCoordinate), before anything moves, so that the camera keeps its
+// values.
+void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step);
+
 // Makes the directory that will hold the file, when missing; Error when it cannot.
 void MakeParentDirectory(const std::string& file);
 // Why the run may not write the file: it is one of the inputs, under this name or another; empty
 // when it may.
 std::string OverwritesInput(const std::string& file,
                             const std::vector<std::filesystem::path>& inputs);
+
+// Why the file may not take what orxcam writes into it (a PNG picture under "x.jpg"): its name
+// does not end in the extension (".png", ".json", ".gltf"; any case); empty when it does.
+std::string WrongExtension(const std::string& file, const char* extension);
 
 using StepHandler = std::function<void(Session&, Fields& step)>;
 using StepTable = std::map<std::string, StepHandler, std::less<>>;

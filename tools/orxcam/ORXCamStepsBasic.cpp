@@ -52,21 +52,21 @@ void Render(Session& session, Fields& step) {
     options.viewerName.append(window.GetTitle().ConvertToStdString()).append("\"");
     what = name + "'s camera window";
   }
-  const std::string path = session.OutputPath(step);
+  const std::string path = session.OutputPath(step, ".png");
   WritePicture(session.scene, path, options);
   session.Report("render", "wrote the picture of " + what + " to " + path);
 }
 
 // {"step": "dump-reps", "output": "reps.json"}
 void DumpReps(Session& session, Fields& step) {
-  const std::string path = session.OutputPath(step);
+  const std::string path = session.OutputPath(step, ".json");
   WriteRepDump(session.scene, path, session.title, session.compass);
   session.Report("dump-reps", "wrote the representation tree to " + path);
 }
 
 // {"step": "export", "output": "cameras.gltf"}
 void Export(Session& session, Fields& step) {
-  const std::string path = session.OutputPath(step);
+  const std::string path = session.OutputPath(step, ".gltf");
   WriteGltf(session.scene, path, session.title, session.compass);
   session.Report("export", "wrote the line geometry and the cameras as glTF to " + path);
 }

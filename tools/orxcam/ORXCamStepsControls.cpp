@@ -75,7 +75,7 @@ void Wheel(Session& session, Fields& step) {
   int height = step.Integer("height", 16, 4, 200, "pixels");
   const int decimals = step.Integer("decimals", 3, 0, 12, "decimals");
   const int scale = step.Integer("scale", 4, 1, 16, "times");
-  const std::string output = session.OutputPath(step);
+  const std::string output = session.OutputPath(step, ".png");
 
   // The parent hears the control; it goes after the control.
   std::vector<double> drags, modifies;

@@ -139,7 +139,7 @@ void Drag(Session& session, Fields& step) {
     Steps().at("select")(session, select);
   }
   if (!session.handles.Take(camera)) {
-    session.Report("drag", name + " gets no handles from the module (it is hidden, looked through "
+    session.Report("drag", name + " gets no handles from the module (it is hidden, active "
                                   "or not free to change): nothing was dragged");
     return;
   }
@@ -214,7 +214,7 @@ void CompassMove(Session& session, Fields& step) {
   const HRESULT hr = spCompass->Move(ObjectOf(camera), movement);
   if (hr == E_NOINTERFACE) {
     session.Report("compass-move", "the module does not let " + name +
-                                       " be moved with the compass (it is looked through, "
+                                       " be moved with the compass (it is active, "
                                        "read-only or not drawn)");
     return;
   }

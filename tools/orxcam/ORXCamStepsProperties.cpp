@@ -1,6 +1,7 @@
 // The camera's property dialog as a person uses it: open it on a camera (its pages, titles,
 // values and pictures), type in a field, turn a wheel, pick a radio or check button, navigate in
 // the lens page's preview, then OK, Apply or Cancel.
+#include "ORXCamFile.h"
 #include "ORXCamSteps.h"
 
 #include "ORXDialog/ORXNavigation3DViewer.h"
@@ -21,6 +22,18 @@ ORXCommand* Find(ORXCommand* pRoot, std::string_view name) {
   for (ORXCommand* pChild : pRoot->GetChildren())
     if (ORXCommand* pFound = Find(pChild, name)) return pFound;
   return nullptr;
+}
+
+// The names of the controls a set step reaches below the root (radio and check buttons, value
+// fields: a control with a spinner named after it), in dialog order.
+void SettableNames(ORXCommand* pRoot, std::vector<std::string>& names) {
+  for (ORXCommand* pChild : pRoot->GetChildren()) {
+    const std::string& name = pChild->GetName();
+    if (dynamic_cast<ORXDlgRadioButton*>(pChild) || dynamic_cast<ORXDlgCheckButton*>(pChild) ||
+        dynamic_cast<ORXDlgSpinner*>(pChild->FindChild(name + "Spinner")))
+      names.push_back(name);
+    SettableNames(pChild, names);
+  }
 }
 
 // The dialog and all its parents are shown.
@@ -78,18 +91,25 @@ std::string Short(double value) {
   return text;
 }
 
+std::string Direction(const ORXMathDirection& d) {
+  return "(" + Short(d.x) + ", " + Short(d.y) + ", " + Short(d.z) + ")";
+}
+
+// All that the pages edit or give back on Cancel.
 std::string CameraText(ORXHostCamera& camera) {
   const ORXCameraState& s = camera.State();
   return camera.GetObjectName() + (s.projection == 0 ? " conical" : " cylindrical") +
-         ", view angle " + Short(s.viewAngle) + "\xC2\xB0, zoom " + Short(s.zoom) + ", eye " +
-         DescribePoint(s.origin) + ", target " + DescribePoint(s.target);
+         ", view angle " + Short(s.viewAngle) + "\xC2\xB0, zoom " + Short(s.zoom) +
+         ", focus distance " + Short(s.focusDistance) + ", eye " + DescribePoint(s.origin) +
+         ", target " + DescribePoint(s.target) + ", sight " + Direction(s.sight) + ", up " +
+         Direction(s.up) + (s.moveUpdate ? ", updated from views" : "");
 }
 
 // The camera the dialog was opened on.
 ORXHostCamera& EditedCamera(Session& session) {
-  ORXHostCamera* pCamera = session.scene.FindCamera(session.propertiesCamera);
-  if (!pCamera) throw Error(session.stepPath + ": the edited camera is gone");
-  return *pCamera;
+  for (const ORXSp<ORXHostCamera>& spCamera : session.scene.CameraList())
+    if (spCamera.get() == session.pPropertiesCamera) return *spCamera;
+  throw Error(session.stepPath + ": the edited camera is gone");
 }
 
 // The page picture's name: the output's stem, "-", the page's short name, its extension.
@@ -106,14 +126,14 @@ std::string PagePicture(const std::string& output, const std::string& page) {
 void Properties(Session& session, Fields& step) {
   const std::string name = step.String("camera");
   ORXHostCamera& camera = session.Camera(name, step.PathOf("camera"));
-  const std::string output = session.OutputPath(step);
+  const std::string output = session.OutputPath(step, ".png");
   step.Finish();
   if (session.properties.IsOpen())
     throw InputError(step.Path(), "the property dialog is open already (ok, apply or cancel it)");
   session.scene.Select({&camera});
   if (const std::string why = session.properties.Open(); !why.empty())
     throw Error(step.Path() + " properties: " + why);
-  session.propertiesCamera = name;
+  session.pPropertiesCamera = &camera;
   session.Report("properties",
                  "opened on " + name + ": editors " + Join(session.properties.GetEditorList()));
   for (const ORXHostPropertyDialog::Page& page : session.properties.GetPages()) {
@@ -122,8 +142,13 @@ void Properties(Session& session, Fields& step) {
     if (!page.spEditor) continue;
     const std::string shortName = page.editor == "ORXCamLensPropertyEditor" ? "lens" : "position";
     const std::string picture = PagePicture(output, shortName);
-    if (const std::string error = ORXHostDialog::WritePicture(*page.pPage, picture); !error.empty())
+    // The host's writer names the file it was given: the one waiting beside the picture.
+    const std::string waiting = OutputBatch::Reserve(picture);
+    if (std::string error = ORXHostDialog::WritePicture(*page.pPage, waiting); !error.empty()) {
+      if (const std::size_t at = error.find(waiting); at != std::string::npos)
+        error.replace(at, waiting.size(), picture);
       throw Error(error);
+    }
     session.Report("properties", "wrote the " + shortName + " page to " + picture);
   }
 }
@@ -158,9 +183,14 @@ void Set(Session& session, Fields& step) {
   auto* pCheck = dynamic_cast<ORXDlgCheckButton*>(pControl);
   auto* pSpinner = dynamic_cast<ORXDlgSpinner*>(Find(pControl, field + "Spinner"));
   auto* pViewer = dynamic_cast<ORX2DViewer*>(Find(pControl, "wheelViewer"));
-  if (!pRadio && !pCheck && !pSpinner)
-    throw InputError(step.PathOf("field"), "no radio button, check button or value field named \"" +
-                                               field + "\" on the open pages");
+  if (!pRadio && !pCheck && !pSpinner) {
+    std::vector<std::string> names;
+    for (const ORXHostPropertyDialog::Page& page : dialog.GetPages())
+      if (page.pPage) SettableNames(page.pPage, names);
+    throw InputError(step.PathOf("field"),
+                     "no radio button, check button or value field named \"" + field +
+                         "\" on the open pages (fields: " + Join(names) + ")");
+  }
   bool done = false;
   std::string what;
   if (pRadio || pCheck) {
@@ -211,6 +241,7 @@ void NavigatePreview(Session& session, Fields& step) {
       dynamic_cast<ORXNavigation3DViewer*>(pPage ? Find(pPage->pPage, "viewer") : nullptr);
   if (!pPreview || !pPreview->GetViewer())
     throw Error(step.Path() + " navigate-preview: the dialog has no lens page with a preview");
+  CheckNavigation(pPreview->GetViewer()->GetMain3DViewpoint(), step);
   if (orbit && !ORXHostWindows::Orbit(*pPreview->GetViewer(), degrees))
     throw Error(step.Path() + " navigate-preview: the orbit was aborted by a null handle");
   if (dolly && !ORXHostWindows::Dolly(*pPreview->GetViewer(), millimetres))

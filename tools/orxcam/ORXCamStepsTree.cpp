@@ -78,8 +78,8 @@ void Command(Session& session, Fields& step) {
     const bool active = IsActive(session, camera);
     bool changed = false;
     if (active != b.active) {
-      changes.push_back(cameraName + (active ? " is now the camera the main viewer looks through"
-                                             : " is no longer looked through"));
+      changes.push_back(cameraName + (active ? " is now the active camera of the main viewer"
+                                             : " is no longer the active camera"));
       changed = true;
     }
     if (camera.IsLocked() != b.locked) {
@@ -125,7 +125,7 @@ void Tree(Session& session, Fields&) {
       prefix += lastAtDepth[static_cast<std::size_t>(d)] ? "   " : "│  ";
     if (depth > 0) prefix += last ? "└─ " : "├─ ";
     std::string marks;
-    if (pNode->GetActiveState()) marks += "  (active: the main viewer looks through it)";
+    if (pNode->GetActiveState()) marks += "  (active camera of the main viewer)";
     auto* pObject =
         dynamic_cast<ORXHostObject*>(pNode->GetNavigInstance()->GetReference()
                                          ? pNode->GetNavigInstance()->GetReference()->GetComponent()
@@ -203,7 +203,7 @@ void Menu(Session& session, Fields& step) {
 }
 
 // {"step": "hide", "camera": "Cam2"} and {"step": "show", ...}: the host's hide/show command on
-// the camera's path in the tree; the camera the main viewer looks through stays as it is.
+// the camera's path in the tree; the active camera of the main viewer stays as it is.
 void HideShow(Session& session, Fields& step, bool hide) {
   const char* kind = hide ? "hide" : "show";
   const std::string name = step.String("camera");
@@ -219,10 +219,9 @@ void HideShow(Session& session, Fields& step, bool hide) {
       ORXHostVisProperties::HideShow(spPath.get(), hide ? ORXHostVisProperties::ShowMode::Hide
                                                         : ORXHostVisProperties::ShowMode::Show);
   if (FAILED(hr) || camera.GetShow() != wanted) {
-    session.Report(kind,
-                   std::string("refused: ") + name +
-                       (IsActive(session, camera) ? " is the camera the main viewer looks through"
-                                                  : " has no graphic properties to change"));
+    session.Report(kind, std::string("refused: ") + name +
+                             (IsActive(session, camera) ? " is the active camera of the main viewer"
+                                                        : " has no graphic properties to change"));
     return;
   }
   session.Report(kind, name + (hide ? " is hidden" : " is shown"));

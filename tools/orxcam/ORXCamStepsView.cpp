@@ -1,5 +1,9 @@
-// Looking through cameras: edit a camera as a double-click does (the main viewer then shows the
-// camera's view, which later render steps draw), and update a camera from the main viewer.
+// Editing a camera as a double-click does, and updating a camera from the main viewer. Three
+// states, one word each: a camera is "edited" by the edit step; outside application 19 that
+// "synchronises" the main viewer with it (the viewer takes the camera's view and settings once,
+// which later render steps draw; the camera stays an ordinary camera, with its symbol, and may be
+// hidden); the "active" camera is the one the viewer's environment holds (the active-mode
+// command), which draws no symbol and cannot be hidden.
 #include "ORXCamSteps.h"
 
 #include "ORXCameraModel/ORXICamViewerServices.h"
@@ -9,24 +13,25 @@ namespace orxcam {
 
 namespace {
 
-// Pictures taken while the main viewer looks through a camera say so after the scene's name.
-constexpr const char* kThrough = ", seen through ";
+// Pictures taken once the main viewer is synchronised with a camera say so after the scene's name.
+constexpr const char* kThrough = ", synchronised with ";
 
 // What the main viewer shows of the camera, in words.
 std::string DescribeView(Session& session, ORXHostCamera& camera) {
   ORXSp<ORXICamViewerServices> spServices = ORXQuery<ORXICamViewerServices>(ObjectOf(camera));
   if (!spServices) return "the module gives no viewer services for it";
   const unsigned char status = spServices->GetSynchronizationStatus(&session.scene.Viewer());
-  if (status == 3) return "the main viewer shows its view and its rendering settings";
+  if (status == 3)
+    return "the main viewer is synchronised with it (its view and its rendering settings)";
   if (status & ORXICamViewerServices::PLACEMENT_SYNCHRONIZED)
-    return "the main viewer shows its view, not its rendering settings";
-  return "the main viewer does not show its view";
+    return "the main viewer is synchronised with its view, not its rendering settings";
+  return "the main viewer is not synchronised with it";
 }
 
 // {"step": "edit", "camera": "Cam1"}: a double-click on the camera in the tree. The camera
 // becomes the one selected (as the "select" step does it), then the host edits it through the
-// module's ORXIEdit. Outside application 19 that brings the main viewer to the camera's view;
-// the pictures that follow are seen through it.
+// module's ORXIEdit. Outside application 19 that synchronises the main viewer with the camera;
+// the pictures that follow show the camera's view.
 void Edit(Session& session, Fields& step) {
   const std::string name = step.String("camera");
   ORXHostCamera& camera = session.Camera(name, step.PathOf("camera"));

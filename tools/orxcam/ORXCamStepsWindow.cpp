@@ -66,7 +66,7 @@ void WindowOpen(Session& session, Fields& step) {
   session.Report("window-open", "opened " + name + "'s window " +
                                     Quoted(pMade->GetTitle().ConvertToStdString()) + " on " +
                                     Quoted(main) + ": its " + NumberText(width) + "x" +
-                                    NumberText(height) + " viewer looks through " + name);
+                                    NumberText(height) + " viewer shows " + name + "'s view");
 }
 
 // {"step": "window-navigate", "camera": "Cam3", "orbit": 40, "dolly": 500}: the user navigates in
@@ -86,6 +86,7 @@ void WindowNavigate(Session& session, Fields& step) {
   ORXFrmAuxWindow& window = session.CameraWindow(camera, step.PathOf("camera"));
   ORXViewer* pViewer = window.GetViewer();
   if (!pViewer) throw Error(step.Path() + " window-navigate: " + name + "'s window has no viewer");
+  CheckNavigation(pViewer->GetMain3DViewpoint(), step);
 
   const ORXCameraState before = camera.State();
   std::string how;

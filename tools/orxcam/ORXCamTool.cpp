@@ -1,4 +1,5 @@
 #include "ORXCamTool.h"
+#include "ORXCamFile.h"
 #include "ORXCamGeometry.h"
 #include "ORXCamGltf.h"
 #include "ORXCamGltfImport.h"
@@ -13,18 +14,22 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <map>
+#include <tuple>
 
 namespace orxcam {
 
 namespace {
 
-// Names joined by commas, the first kListed of them: a summary line stays short at any size.
+// Names joined by commas (or the separator given, for entries that hold commas), the first
+// kListed of them: a summary line stays short at any size.
 class NameList {
 public:
   static constexpr std::size_t kListed = 10;
+  explicit NameList(const char* separator = ", ") : _separator(separator) {}
   void Add(const std::string& name) {
-    if (++_count <= kListed) _text.append(_text.empty() ? "" : ", ").append(name);
+    if (++_count <= kListed) _text.append(_text.empty() ? "" : _separator).append(name);
   }
   std::size_t Count() const { return _count; }
   bool Empty() const { return _count == 0; }
@@ -35,6 +40,7 @@ public:
   }
 
 private:
+  const char* _separator;
   std::size_t _count = 0;
   std::string _text;
 };
@@ -49,7 +55,7 @@ std::string Describe(const SceneDesc& desc) {
   std::string text = std::to_string(desc.boxes.size()) + " boxes, " +
                      std::to_string(desc.cameras.size()) +
                      " cameras (selected: " + (selected.Empty() ? "none" : selected.Text()) +
-                     "; looked through: " + (active.empty() ? "none" : active) + "), main viewer " +
+                     "; active: " + (active.empty() ? "none" : active) + "), main viewer " +
                      std::to_string(desc.width) + "x" + std::to_string(desc.height);
   if (!desc.viewpoint) text += " framing the whole scene";
   return text;
@@ -70,12 +76,38 @@ std::string DescribeRep(const ORXRep& rep, ORXHostScene& scene) {
   return std::to_string(owners.Count()) + " camera symbols (" + owners.Text() + "); " + kinds;
 }
 
+// Where each camera's eye and target fall on the main viewer, in the pixels a drag step's path
+// takes (x to the right, y down, from the top left corner); the first kListed cameras.
+std::string DescribePixels(ORXHostScene& scene) {
+  ORXViewer& viewer = scene.Viewer();
+  const ORX3DViewpoint& viewpoint = viewer.GetMain3DViewpoint();
+  float width = 0, height = 0;
+  viewer.GetGraphicSize(width, height);
+  auto pixel = [&](const ORXMathPoint& p) -> std::string {
+    ORXMathPoint2Df at;
+    if (!viewpoint.ProjectPoint(ORXMathPointf(p), at, width, height, viewer.GetMMInSupportUnit(),
+                                viewer.GetSupport().GetRatioWH()) ||
+        !std::isfinite(at.x) || !std::isfinite(at.y))
+      return "behind the view";
+    const std::string text = "(" + Format(std::round(at.x)) + ", " + Format(std::round(at.y)) + ")";
+    return at.x < 0 || at.y < 0 || at.x > width || at.y > height ? text + " outside the picture"
+                                                                 : text;
+  };
+  NameList cameras("; ");
+  for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+    cameras.Add(spCamera->GetObjectName() + " eye " + pixel(spCamera->State().origin) + " target " +
+                pixel(spCamera->State().target));
+  return cameras.Text();
+}
+
 } // namespace
 
 // The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
-// command line gives, added to the scene; the files join the run's inputs.
-void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesystem::path>& inputs,
-                   std::ostream& out) {
+// command line gives, added to the scene; the files join the run's inputs. Gives the scene's name
+// as pictures and dumps show it: the scene's, and the files whose cameras it holds too.
+std::string ImportCameras(const Args& args, const std::string& title, SceneDesc& desc,
+                          std::vector<std::filesystem::path>& inputs, std::ostream& out,
+                          std::ostream& err) {
   std::vector<std::string> files;
   if (!desc.importGltf.empty()) {
     const std::filesystem::path named(desc.importGltf);
@@ -86,7 +118,8 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
   }
   files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
   for (const std::string& file : files) {
-    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc);
+    std::vector<std::string> sideFiles;
+    const std::vector<CameraDesc> cameras = ReadGltfCameras(file, desc, &sideFiles, &err);
     NameList names;
     for (const CameraDesc& c : cameras)
       names.Add(c.name + (c.projection == 1 ? " (parallel)" : " (perspective)"));
@@ -95,17 +128,25 @@ void ImportCameras(const Args& args, SceneDesc& desc, std::vector<std::filesyste
         << '\n';
     desc.cameras.insert(desc.cameras.end(), cameras.begin(), cameras.end());
     inputs.emplace_back(file);
+    inputs.insert(inputs.end(), sideFiles.begin(), sideFiles.end());
   }
+  std::string shown = title;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    shown.append(i == 0                  ? " with the cameras of "
+                 : i + 1 == files.size() ? " and "
+                                         : ", ")
+        .append(std::filesystem::path(files[i]).filename().string());
+  return shown;
 }
 
 // What the module reported to the host during the run.
 void ReportModuleFaults(std::ostream& err) {
   const ORXHostRecorder& recorder = ORXHostRecorder::Get();
   for (const ORXRecordedFatal& f : recorder.fatals)
-    err << "orxcam: warning: the module reported a broken host contract: "
-        << Printable(f.expression) << " (" << Printable(f.file) << ":" << f.line << ")\n";
+    Warn(err, "the module reported a broken host contract: " + f.expression + " (" + f.file + ":" +
+                  std::to_string(f.line) + ")");
   for (const std::string& name : recorder.nullHandles)
-    err << "orxcam: warning: the module used a null " << name << " handle\n";
+    Warn(err, "the module used a null " + name + " handle");
 }
 
 ModuleLoad::ModuleLoad(const std::string& path) {
@@ -159,6 +200,9 @@ void Configure(CLI::App& app, Args& args) {
   app.add_flag_callback(
       "--no-labels", [&args] { args.labels = false; },
       "Draw the scene only: no camera names, caption or legend");
+  app.add_flag("-q,--quiet", args.quiet,
+               "Print nothing on stdout (what was built, written and done); warnings and errors "
+               "still go to stderr");
   app.add_flag("--print-default-scene", args.printDefaultScene,
                "Print the embedded default scene (a complete scene file, with its session) "
                "and exit");
@@ -166,12 +210,19 @@ void Configure(CLI::App& app, Args& args) {
   for (const auto& [name, handler] : Steps())
     steps += (steps.empty() ? "" : ", ") + name;
   app.footer("Session steps (the \"session\" list of a scene file): " + steps +
-             ".\nExit status: 0 done; 1 failed run (one line on stderr names the input and the "
+             ".\nEach step with its fields: docs/scene-format.md, section \"Sessions\"; the "
+             "scene file's own fields are in the same file.\nExit status: 0 done; 1 failed run "
+             "(one line on stderr names the input and the "
              "reason); other codes for command-line errors.");
 }
 
-int Run(const Args& args, std::ostream& out, std::ostream& err) {
+int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
+  // Quiet: the reports go to a stream without a buffer, which drops them.
+  std::ostream dropped(nullptr);
+  std::ostream& out = args.quiet && !args.printDefaultScene ? dropped : stdOut;
   const std::string title = args.scene ? *args.scene : "default scene";
+  // Nothing is put in place unless the whole run goes.
+  OutputBatch outputs;
   try {
     if (args.printDefaultScene) {
       out << DefaultSceneText();
@@ -182,17 +233,22 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
                   "scene)");
     SceneDesc desc = args.scene ? ReadSceneFile(*args.scene) : ParseSceneText(DefaultSceneText());
     for (const std::string& warning : desc.warnings)
-      err << "orxcam: warning: " << Printable(title) << ": " << Printable(warning) << '\n';
+      Warn(err, title + ": " + warning);
     // A misspelt step kind stops the run before anything is loaded or written.
     CheckStepKinds(desc.session);
     std::vector<std::filesystem::path> inputs;
     if (args.scene) inputs.emplace_back(*args.scene);
-    ImportCameras(args, desc, inputs, out);
-    for (const auto& [option, pPath] : {std::pair{"--output", &args.output},
-                                        {"--dump-reps", &args.dumpReps},
-                                        {"--export", &args.exportGltf}})
+    const std::string shown = ImportCameras(args, title, desc, inputs, out, err);
+    for (const auto& [option, pPath, extension] :
+         {std::tuple{"--output", &args.output, ".png"},
+          std::tuple{"--dump-reps", &args.dumpReps, ".json"},
+          std::tuple{"--export", &args.exportGltf, ".gltf"}}) {
+      if (pPath->empty()) continue;
       if (const std::string why = OverwritesInput(*pPath, inputs); !why.empty())
         throw Error(std::string(option).append(": ").append(why));
+      if (const std::string why = WrongExtension(*pPath, extension); !why.empty())
+        throw Error(std::string(option).append(": ").append(why));
+    }
     ORXHostRecorder::Get().Clear();
     ModuleLoad module(args.module);
     out << "orxcam: " << Printable(module.Message()) << '\n';
@@ -203,12 +259,16 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
     BuildScene(scene, desc);
     // Property pages show their preview as the main viewer is drawn.
     const ViewerPainterScope painter(scene);
-    out << "orxcam: scene " << Printable(title) << ": " << Printable(Describe(desc)) << '\n';
+    out << "orxcam: scene " << Printable(shown) << ": " << Printable(Describe(desc)) << '\n';
+    if (!desc.cameras.empty())
+      out << "orxcam: the cameras on the main viewer, in pixels (x right, y down): "
+          << Printable(DescribePixels(scene)) << '\n';
     ORXRep* pRep = scene.ShowCameras();
     progress.End();
     if (!pRep) throw Error("the module gave no representation for the cameras container");
+    // The cameras' names as the scene or a glTF file gave them: escaped like everything echoed.
     out << "orxcam: the module's representation of the cameras container: "
-        << DescribeRep(*pRep, scene) << '\n';
+        << Printable(DescribeRep(*pRep, scene)) << '\n';
     const auto* pSymbols = dynamic_cast<const ORX3DBagRep*>(pRep);
     const std::size_t symbols = pSymbols ? pSymbols->GetChildren().size() : 0;
 
@@ -220,30 +280,33 @@ int Run(const Args& args, std::ostream& out, std::ostream& err) {
       if (!pPath->empty()) MakeParentDirectory(*pPath);
     }
     progress.Phase("drawing the picture");
-    WritePicture(scene, args.output, {title, args.labels, std::nullopt});
+    WritePicture(scene, args.output, {shown, args.labels, std::nullopt});
     progress.End();
     out << "orxcam: wrote the picture of the main viewer to " << Printable(args.output) << '\n';
     if (!args.dumpReps.empty()) {
       progress.Phase("writing the representation tree", symbols, "symbols");
-      WriteRepDump(scene, args.dumpReps, title, std::nullopt, &progress);
+      WriteRepDump(scene, args.dumpReps, shown, std::nullopt, &progress);
       progress.End();
       out << "orxcam: wrote the representation tree to " << Printable(args.dumpReps) << '\n';
     }
     if (!args.exportGltf.empty()) {
       progress.Phase("writing glTF", symbols, "symbols");
-      WriteGltf(scene, args.exportGltf, title, std::nullopt, &progress);
+      WriteGltf(scene, args.exportGltf, shown, std::nullopt, &progress);
       progress.End();
       out << "orxcam: wrote the line geometry and the cameras as glTF to "
           << Printable(args.exportGltf) << '\n';
     }
 
-    Session session{scene,       title, std::filesystem::path(args.output).parent_path(),
-                    args.labels, out,   {},
-                    {},          {},    inputs,
-                    {},          {},    {}};
+    Session session{.scene = scene,
+                    .title = shown,
+                    .outputDir = std::filesystem::path(args.output).parent_path(),
+                    .labels = args.labels,
+                    .out = out,
+                    .inputs = inputs};
     if (!desc.session.empty()) progress.Phase("running the session");
     RunSession(session, desc.session);
     progress.End();
+    outputs.Commit();
     ReportModuleFaults(err);
   } catch (const InputError& e) {
     err << "orxcam: " << Printable(title) << ": " << Printable(e.what()) << '\n';

@@ -3,41 +3,35 @@
 #include "ORXCamRep.h"
 #include "ORXCameraModel/ORXICamera.h"
 
+namespace {
+// The inheritance mode the symbol's root takes when the graphic properties give it a colour.
+constexpr int kColouredInheritanceMode = 4100;
+} // namespace
+
 ORXCam3DGeoVisu::ORXCam3DGeoVisu(ORXBaseUnknown* pObject) : ORXImplements(pObject) {
-  _spObjectEvents = ORXQuery<ORXISpecEvents>(static_cast<ORXComponent*>(this));
-  ORXCallbackManager* pManager = _spObjectEvents ? _spObjectEvents->GetCallbackManager() : nullptr;
-  // Object events without a manager cannot be followed: nothing is subscribed or held.
-  if (!pManager) {
-    _spObjectEvents.reset();
-    return;
-  }
-  _deletionSubscription = pManager->AddCallback(
-      _spObjectEvents->GetDeleteEventName(),
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnCameraDeleted(); });
+  // Object events without a manager cannot be followed: nothing is subscribed. The subscription
+  // holds the manager it is to be ended on.
+  if (ORXSp<ORXISpecEvents> spEvents = ORXQuery<ORXISpecEvents>(static_cast<ORXComponent*>(this)))
+    _deletion.Subscribe(
+        spEvents->GetCallbackManager(), spEvents->GetDeleteEventName(),
+        [this](void*) { OnCameraDeleted(); }, static_cast<ORXComponent*>(this));
 }
 
 ORXCam3DGeoVisu::~ORXCam3DGeoVisu() { OnCameraDeleted(); }
 
-void ORXCam3DGeoVisu::Unsubscribe() {
-  if (_spObjectEvents && _deletionSubscription != 0)
-    if (ORXCallbackManager* pManager = _spObjectEvents->GetCallbackManager())
-      pManager->RemoveCallback(_deletionSubscription);
-  _spObjectEvents.reset();
-  _deletionSubscription = 0;
-}
-
 void ORXCam3DGeoVisu::OnCameraDeleted() {
-  Unsubscribe();
+  _deletion.Reset();
   if (_pSymbol) {
-    // The root goes now, not at the delayed destruction: the host may drop it in between.
-    _pSymbol->DropRep();
+    // The symbol leaves the root now, not at the delayed destruction: the host may drop the root
+    // in between.
+    _pSymbol->LeaveEmptyRootToHost();
     _pSymbol->RequestDelayedDestruction();
     _pSymbol = nullptr;
   }
 }
 
 HRESULT ORXCam3DGeoVisu::ChangeComponentState(int fromState, int toState, void* pContext) {
-  if (fromState < 2 && toState == 2) Unsubscribe();
+  if (fromState < 2 && toState == 2) _deletion.Reset();
   return ORXComponent::ChangeComponentState(fromState, toState, pContext);
 }
 
@@ -55,6 +49,7 @@ int ORXCam3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
   // A show change acts on the root the host holds. Without one (never asked for, not made while
   // the camera was looked through, or let go by the host) there is nothing to show or hide, and
   // a root built now would be in no scene and nobody's to destroy.
+  // Notifications are platform classes that answer no interface: only a cast tells their kind.
   const bool showChange =
       pNotification && dynamic_cast<ORXModifyShowAttribut*>(pNotification->GetComponent());
   if (showChange && !(_pSymbol && _pSymbol->GetRootRep())) return 1;
@@ -64,7 +59,7 @@ int ORXCam3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
 }
 
 void ORXCam3DGeoVisu::UnreferenceRep() {
-  if (_pSymbol) _pSymbol->ForgetRep();
+  if (_pSymbol) _pSymbol->LeaveRootToHost();
   ORXExtIVisu::UnreferenceRep();
 }
 
@@ -74,7 +69,7 @@ void ORXCam3DGeoVisu::SetLineGraphicAttribute(ORXRep* pRep, int propertyType,
   if (!pRep || !_pSymbol || pRep != _pSymbol->GetRootRep() ||
       FAILED(values.GetColor(red, green, blue)))
     return;
-  _pSymbol->SetInheritanceMode(4100);
+  _pSymbol->SetInheritanceMode(kColouredInheritanceMode);
   if (propertyType == 0 || propertyType == 12)
     _pSymbol->SetSymbolColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue),
                              255);

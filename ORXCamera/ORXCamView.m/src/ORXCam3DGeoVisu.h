@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ORXCamModule.h"
+#include "ORXCamSubscription.h"
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXVisualization/ORXExtIVisu.h"
 
@@ -26,10 +27,8 @@ protected:
   ~ORXCam3DGeoVisu() override;
 
 private:
-  void Unsubscribe();
   void OnCameraDeleted();
 
   ORXCamRep* _pSymbol = nullptr;
-  int _deletionSubscription = 0;
-  ORXSp<ORXISpecEvents> _spObjectEvents;
+  ORXCamSubscription _deletion;
 };

@@ -1,6 +1,7 @@
 #include "ORXCamCont3DGeoVisu.h"
 
-#include "ORXCamActiveCameraScope.h"
+#include "ORXCamActiveCameraCache.h"
+#include "ORXCamOnAbort.h"
 #include "ORXCameraModel/ORXIContainer.h"
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXVisualization/ORXIVisProperties.h"
@@ -13,19 +14,16 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
   if (!spContainer) return nullptr;
   // A group that a host abort ends before it is handed over goes with the abort, and with it the
   // symbols gathered so far: their cameras let them go first, as when the host drops the group.
-  struct FreshBagGuard {
-    ORX3DBagRep* pBag;
-    std::vector<ORXSp<ORXI3DGeoVisu>> gathered;
-    ~FreshBagGuard() {
-      if (!pBag) return;
-      for (ORXSp<ORXI3DGeoVisu>& spVisu : gathered)
-        spVisu->UnreferenceRep();
-      pBag->Destroy();
-    }
-  } guard{ORX3DBagRep::CreateRep(), {}};
+  ORX3DBagRep* pBag = ORX3DBagRep::CreateRep();
+  std::vector<ORXSp<ORXI3DGeoVisu>> gathered;
+  ORXCamOnAbort destroyBag([&] {
+    for (ORXSp<ORXI3DGeoVisu>& spVisu : gathered)
+      spVisu->UnreferenceRep();
+    if (pBag) pBag->Destroy();
+  });
   std::vector<ORXSp<ORXBaseUnknown>> members = spContainer->ListMembers(ORXI3DGeoVisu::ClassName);
-  guard.gathered.reserve(members.size());
-  const ORXCamActiveCameraScope activeCamera;
+  gathered.reserve(members.size());
+  const ORXCamActiveCameraCache activeCamera;
   // In a large scene a visualization is no longer in the cache when its turn comes: each is
   // fetched a few turns ahead, for its build and again for letting it go.
   const auto fetchAhead = [](const auto& list, std::size_t i) {
@@ -38,18 +36,20 @@ ORXRep* ORXCamCont3DGeoVisu::BuildRep() {
         ORXSp<ORXI3DGeoVisu>::Attach(static_cast<ORXI3DGeoVisu*>(members[i].detach()));
     if (!spVisu) continue;
     if (ORXRep* pRep = spVisu->BuildRep()) {
-      guard.gathered.push_back(std::move(spVisu));
-      guard.pBag->AddChild(pRep);
+      gathered.push_back(std::move(spVisu));
+      pBag->AddChild(pRep);
     }
   }
-  for (std::size_t i = 0; i < guard.gathered.size(); ++i) {
-    fetchAhead(guard.gathered, i);
-    guard.gathered[i] = nullptr;
+  for (std::size_t i = 0; i < gathered.size(); ++i) {
+    fetchAhead(gathered, i);
+    gathered[i] = nullptr;
   }
-  return std::exchange(guard.pBag, nullptr);
+  destroyBag.GotThrough();
+  return pBag;
 }
 
 int ORXCamCont3DGeoVisu::ModifyRep(ORXNotification* pNotification) {
+  // Notifications are platform classes that answer no interface: only a cast tells their kind.
   auto* pShow =
       pNotification ? dynamic_cast<ORXModifyShowAttribut*>(pNotification->GetComponent()) : nullptr;
   if (!pShow) return ORXExtIVisu::ModifyRep(pNotification);

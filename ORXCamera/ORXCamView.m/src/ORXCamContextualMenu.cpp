@@ -1,6 +1,7 @@
 #include "ORXCamContextualMenu.h"
 
 #include "ORXCamActiveMode.h"
+#include "ORXCamSelection.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXCameraModel/ORXICamServices.h"
 #include "ORXFrame/ORXCommandHeader.h"
@@ -56,8 +57,7 @@ bool IsOneOf(const ORXString& workbench, const char* a, const char* b) {
 } // namespace
 
 HRESULT ORXCamContextualMenu::GetContextualMenu(ORXCmdContainer*& pMenu) {
-  ORXSp<ORXCmdContainer> spMenu = BuildMenu();
-  _spKeptMenu = spMenu;
+  _spKeptMenu = BuildMenu();
   pMenu = _spKeptMenu.get();
   return S_OK;
 }
@@ -114,7 +114,7 @@ void ORXCamContextualMenu::AppendEntries(ORXCmdContainer& menu, const ORXString&
   // The selection's last element decides the context; the state shown is this camera's.
   const int count = pCSO->GetSize();
   ORXBaseUnknown* pLast = pCSO->GetElement(count);
-  auto* pCSOPath = pLast ? dynamic_cast<ORXPathElement*>(pLast->GetComponent()) : nullptr;
+  ORXPathElement* pCSOPath = ORXCamSelection::PathElementOf(pLast);
   if (!pCSOPath) return ORXCamFatal("pCSOPath", SourceFile);
   ORXSp<ORXPathElement> spPathCopy = ORXMake<ORXPathElement>(*pCSOPath);
   const bool inContext = ORXRbaCameraServices::IsCameraInUIActiveContext(spPathCopy.get());

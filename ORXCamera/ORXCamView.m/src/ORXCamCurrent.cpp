@@ -4,6 +4,12 @@
 #include "ORXFrame/ORXFrame.h"
 #include "ORXVisualization/ORXRbaUIServices.h"
 
+ORXViewer* ORXCamCurrent::WindowViewer() {
+  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
+  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
+  return pWindow ? pWindow->GetViewer() : nullptr;
+}
+
 bool ORXCamCurrent::IsLookedThrough(ORXBaseUnknown* pCamera) {
   ORXSp<ORXICamFeatCamera> spActive = ActiveCamera();
   return spActive && pCamera && pCamera->IsEqual(spActive.get());

@@ -1,14 +1,18 @@
-// What the module asks of the current context in several places: whether a camera is the one the
-// current viewer is looked through, and the current layout's events.
+// What the module asks of the current context in several places: the current window's viewer,
+// whether a camera is the one the current viewer is looked through, and the current layout's
+// events.
 #pragma once
 
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXObjectModeler/ORXBaseUnknown.h"
 
 class ORXCallbackManager;
+class ORXViewer;
 
 class ORXCamCurrent {
 public:
+  // The viewer of the current layout's current window; null without layout, window or viewer.
+  static ORXViewer* WindowViewer();
   // Whether the object is the active camera of the current viewer's environment; no viewer or no
   // environment means it is not.
   static bool IsLookedThrough(ORXBaseUnknown* pCamera);

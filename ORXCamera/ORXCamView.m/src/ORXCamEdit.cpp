@@ -1,6 +1,7 @@
 #include "ORXCamEdit.h"
 
 #include "ORXCamActiveMode.h"
+#include "ORXCamSelection.h"
 #include "ORXCamToggleActiveModeCmd.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXCameraModel/ORXICamViewerServices.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* File = "ORXCamera/ORXCamView.m/src/ORXCamEdit";
+constexpr const char* SourceFile = "ORXCamera/ORXCamView.m/src/ORXCamEdit";
 // The application in which editing a camera makes it the viewer's active camera.
 constexpr int ActiveCameraApplication = 19;
 constexpr const char* AmbienceEnvironment = "PCCMemAmbienceEnvironment";
@@ -28,7 +29,7 @@ bool ORXCamEdit::IsSelectedInAmbience() {
   ORXCSO* pCSO = pEditor ? pEditor->GetCSO() : nullptr;
   if (!pCSO || pCSO->GetSize() != 1) return false;
   ORXBaseUnknown* pElement = pCSO->GetElement(1);
-  auto* pPath = pElement ? dynamic_cast<ORXPathElement*>(pElement->GetComponent()) : nullptr;
+  ORXPathElement* pPath = ORXCamSelection::PathElementOf(pElement);
   if (!pPath) return false;
   pPath->InitToLeafElement();
   if (!ORXOmxAreCOMEqual(pPath->NextFatherElement(), static_cast<ORXComponent*>(this)))
@@ -40,23 +41,23 @@ bool ORXCamEdit::IsSelectedInAmbience() {
 ORXCommand* ORXCamEdit::Activate(ORXPathElement*) {
   ORXFrmLayout* pCurrentLayout = ORXFrmLayout::GetCurrentLayout();
   if (!pCurrentLayout) {
-    ORXCamFatal("pCurrentLayout", File);
+    ORXCamFatal("pCurrentLayout", SourceFile);
     return nullptr;
   }
   ORXFrmWindow* pWindow = pCurrentLayout->GetCurrentWindow();
   if (!pWindow) {
-    ORXCamFatal("pWindow", File);
+    ORXCamFatal("pWindow", SourceFile);
     return nullptr;
   }
   ORXViewer* pViewer = pWindow->GetViewer();
   if (!pViewer) {
-    ORXCamFatal("pViewer", File);
+    ORXCamFatal("pViewer", SourceFile);
     return nullptr;
   }
   ORXComponent* pSelf = this;
   ORXSp<ORXICamera> spCamera = ORXQuery<ORXICamera>(pSelf);
   if (!spCamera) {
-    ORXCamFatal("spCamera", File);
+    ORXCamFatal("spCamera", SourceFile);
     return nullptr;
   }
 
@@ -72,7 +73,7 @@ ORXCommand* ORXCamEdit::Activate(ORXPathElement*) {
   if (activeModeAllowed) {
     ORXSp<ORXICamViewerServices> spCamViewerServices = ORXQuery<ORXICamViewerServices>(pSelf);
     if (!spCamViewerServices) {
-      ORXCamFatal("spCamViewerServices", File);
+      ORXCamFatal("spCamViewerServices", SourceFile);
       return nullptr;
     }
     spCamViewerServices->SynchronizeViewer(pViewer);

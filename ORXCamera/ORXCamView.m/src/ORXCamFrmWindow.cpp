@@ -38,16 +38,14 @@ ORXCamFrmWindow::ORXCamFrmWindow(ORXFrmWindow* pParent, ORXViewer* pSourceViewer
     pVisManager->DuplicateViewpoint(&pSourceViewer->GetMain3DViewpoint(), &viewpoint3D);
     _animationStopped.Subscribe(
         viewpoint3D.GetCallbackManager(), ORXViewpoint::VIEWPOINT_ANIMATION_STOPED,
-        [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
-          OnWindowViewpointAnimationStopped();
-        },
-        static_cast<ORXComponent*>(this));
+        [this](void*) { OnWindowViewpointAnimationStopped(); }, static_cast<ORXComponent*>(this));
     ORX2DViewpoint& viewpoint2D = pViewer->GetMain2DViewpoint();
     pVisManager->DuplicateViewpoint(&pSourceViewer->GetMain2DViewpoint(), &viewpoint2D);
     _sp3DViewpoint = ORXSp<ORX3DViewpoint>(&viewpoint3D);
     _sp2DViewpoint = ORXSp<ORX2DViewpoint>(&viewpoint2D);
   }
 
+  // A 3D viewer is a platform class that answers no interface of its own: only a cast tells one.
   auto* pSource3D = dynamic_cast<ORX3DViewer*>(pSourceViewer);
   if (ORXVizViewer* pVizViewer = pViewer->GetVizViewer(); pVizViewer && pSource3D) {
     ORXSp<ORXICamInfinitEnvironment> spClone =
@@ -58,9 +56,7 @@ ORXCamFrmWindow::ORXCamFrmWindow(ORXFrmWindow* pParent, ORXViewer* pSourceViewer
   _spPublisher = ORXSp<ORXCallbackManager>(ORXCamCurrent::LayoutCallbackManager());
   if (!_spPublisher) return;
   FollowCameraMoves();
-  auto onViewer = [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
-    OnViewerActivated();
-  };
+  auto onViewer = [this](void*) { OnViewerActivated(); };
   _viewerActivated.Subscribe(_spPublisher.get(), ORXFrmAuxWindow::VIEWER_ACTIVATED, onViewer,
                              static_cast<ORXComponent*>(this));
   _viewerSelected.Subscribe(_spPublisher.get(), ORXFrmAuxWindow::VIEWER_SELECTED, onViewer,
@@ -97,10 +93,7 @@ void ORXCamFrmWindow::CopyViewer(ORXViewer& source, ORXViewer& destination) {
 
 void ORXCamFrmWindow::FollowCameraMoves() {
   _cameraMoved.Subscribe(
-      _spPublisher.get(), ORXCamEvents::CAMERA_MOVED,
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void* pData) {
-        OnCameraMoved(pData);
-      },
+      _spPublisher.get(), ORXCamEvents::CAMERA_MOVED, [this](void* pData) { OnCameraMoved(pData); },
       static_cast<ORXComponent*>(this));
 }
 
@@ -109,6 +102,7 @@ void ORXCamFrmWindow::ShowCamera() {
     ApplyCameraToViewpoint(_sp3DViewpoint.get(), _spCamera.get(), 0, 0);
   ORXFrmWindow* pMain = GetMainWindow();
   ORXViewer* pMainViewer = pMain ? pMain->GetViewer() : nullptr;
+  // A 3D viewer is a platform class that answers no interface of its own: only a cast tells one.
   auto* pOwnViewer = dynamic_cast<ORX3DViewer*>(GetViewer());
   if (!pMainViewer || !pOwnViewer) return;
   const float* pPoints = nullptr;

@@ -1,6 +1,7 @@
 #include "ORXCamHandle.h"
 
 #include "ORXCamCurrent.h"
+#include "ORXCamOnAbort.h"
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXCameraModel/ORXIMovable.h"
 #include "ORXEvents/ORXIModelEvents.h"
@@ -17,6 +18,9 @@ int HandleIndex(void* pClientData) {
   return static_cast<int>(reinterpret_cast<std::intptr_t>(pClientData));
 }
 
+// The transaction a drag's request takes when another transaction set took over during the drag.
+constexpr int kTakenOverTransaction = 1;
+
 ORXUnicodeString ManipulationTitle() {
   return ORXMsgCatalog::BuildMessage("ORXRscDefaultCmdHeader", "CameraManipulation.UndoTitle", "");
 }
@@ -32,13 +36,7 @@ ORXUndoRequest* NewUndoRequest(const ORXUnicodeString& title) {
 ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nullptr) {
   // A host abort before the end leaves no point in the editor's set calling a command that never
   // was, and no subscription: what the destructor undoes is undone.
-  struct ConstructionGuard {
-    ORXCamHandle& handle;
-    bool constructed = false;
-    ~ConstructionGuard() {
-      if (!constructed) handle.Withdraw();
-    }
-  } guard{*this};
+  ORXCamOnAbort withdraw([this] { Withdraw(); });
 
   if (pCamera) _spCamera = ORXQuery<ORXI3DCamera>(pCamera);
   _pOriginHandle = new (std::nothrow) ORX3DCamPointHandle(this, "originHandle");
@@ -62,8 +60,8 @@ ORXCamHandle::ORXCamHandle(ORXBaseUnknown* pCamera) : ORXImplements(nullptr, nul
   }
 
   _spCallbackManager = ORXSp<ORXCallbackManager>(ORXCamCurrent::LayoutCallbackManager());
-  if (_spCallbackManager) Subscribe();
-  guard.constructed = true;
+  FollowCameraMoves();
+  withdraw.GotThrough();
 }
 
 ORXCamHandle::~ORXCamHandle() { Withdraw(); }
@@ -84,7 +82,7 @@ void ORXCamHandle::Withdraw() {
     }
     _spHandleSet.reset();
   }
-  Unsubscribe();
+  _cameraMoved.Reset();
   _spCallbackManager.reset();
 }
 
@@ -126,26 +124,17 @@ void ORXCamHandle::Listen(ORX3DCamPointHandle* pHandle, int k, bool listen) {
   }
 }
 
-void ORXCamHandle::Subscribe() {
-  _cameraMovedCallback = _spCallbackManager->AddCallback(
-      ORXCamEvents::CAMERA_MOVED,
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void* pData) {
-        OnCameraMoved(pData);
-      },
-      nullptr, static_cast<ORXCommand*>(this));
-}
-
-void ORXCamHandle::Unsubscribe() {
-  if (!_spCallbackManager || _cameraMovedCallback == 0) return;
-  _spCallbackManager->RemoveCallback(_cameraMovedCallback);
-  _cameraMovedCallback = 0;
+void ORXCamHandle::FollowCameraMoves() {
+  _cameraMoved.Subscribe(
+      _spCallbackManager.get(), ORXCamEvents::CAMERA_MOVED,
+      [this](void* pData) { OnCameraMoved(pData); }, static_cast<ORXCommand*>(this));
 }
 
 HRESULT ORXCamHandle::BeginMove(const ORXMathTransformation& transformation) {
   for (int k = 0; k < 2; ++k)
     if (Handle(k)) Handle(k)->GetPosition(_startPositions[k]);
   Move(transformation);
-  Unsubscribe();
+  _cameraMoved.Reset();
   return S_OK;
 }
 
@@ -156,8 +145,8 @@ HRESULT ORXCamHandle::Move(const ORXMathTransformation& transformation) {
 }
 
 HRESULT ORXCamHandle::EndMove() {
-  Unsubscribe();
-  if (_spCallbackManager) Subscribe();
+  // A subscription still held ends first.
+  FollowCameraMoves();
   return S_OK;
 }
 
@@ -191,9 +180,7 @@ void ORXCamHandle::UpdateHandles() {
 // Both points are given the plane parallel to the screen through them, whichever is under the
 // pointer.
 void ORXCamHandle::OnPreactivate(ORXCommand*, ORXNotification*, int) {
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pViewer = ORXCamCurrent::WindowViewer();
   if (!pViewer) return;
   const ORXMathDirection normal =
       ORXMathDirection(pViewer->GetMain3DViewpoint().GetSightDirection()).Normalized();
@@ -222,6 +209,7 @@ void ORXCamHandle::OnManipulate(ORXCommand* pSender, ORXNotification* pNotificat
   if (k == 0 || mode != 1) {
     ORXSp<ORXNotification> spStep = ORXSp<ORXNotification>::Attach(
         pSender->SendCommandSpecificObject("ORXTransformationNotification", pNotification));
+    // Notifications are platform classes that answer no interface: only a cast tells their kind.
     if (auto* pStep = dynamic_cast<ORXTransformationNotification*>(spStep.get()))
       _dragTransformations[k] = pStep->GetTransformation() * _dragTransformations[k];
   }
@@ -280,15 +268,14 @@ void ORXCamHandle::BeginTransaction() {
 void ORXCamHandle::EndTransaction() {
   ORXUndoRequest* pRequest = NewUndoRequest(ManipulationTitle());
   if (!pRequest) return;
-  // Another transaction set took over during the drag.
-  if (ORXAfrGetCurrentTransactionSet() != _transactionSet) _transactionId = 1;
+  if (ORXAfrGetCurrentTransactionSet() != _transactionSet) _transactionId = kTakenOverTransaction;
   if (_transactionId != 0 && ORXAfrIsEmptyTransaction(_transactionId) == 1)
     pRequest->AddTransaction(_transactionId);
   if (_undoRequestIndex != -1) pRequest->AddUndoUntilNum(_undoRequestIndex);
   // After a state request the drag must not be undone on its own nor dropped.
   for (int i = ORXAfrGetUndoRequestCount() - 1; i >= 0; --i) {
     ORXUndoRequest* pEarlier = ORXAfrGetUndoRequest(i);
-    if (pEarlier && pEarlier->IsAKindOf("ORXStateUndoRequest")) {
+    if (pEarlier && pEarlier->IsAKindOf(ORXStateUndoRequest::Info.className)) {
       pRequest->SetExclusive(0);
       pRequest->SetPurgeable(0);
       break;

@@ -6,6 +6,7 @@
 
 #include "ORX3DCamPointHandle.h"
 #include "ORXCamModule.h"
+#include "ORXCamSubscription.h"
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXFrame/ORXCommand.h"
 #include "ORXManipulation/ORXI3DCustomHandle.h"
@@ -36,8 +37,8 @@ private:
   int CameraMode() const;
   // Registers (or removes) the manipulator callbacks on a point.
   void Listen(ORX3DCamPointHandle* pHandle, int k, bool listen);
-  void Subscribe();
-  void Unsubscribe();
+  // Subscribes to the camera moves on the layout's manager, when there is one.
+  void FollowCameraMoves();
   // What the destructor undoes: the points stop calling this command and leave the editor's set,
   // and the subscription ends.
   void Withdraw();
@@ -64,7 +65,7 @@ private:
   ORXMathAxis _startPositions[2];
   ORXMathTransformation _dragTransformations[2];
   ORXSp<ORXCallbackManager> _spCallbackManager;
-  int _cameraMovedCallback = 0;
+  ORXCamSubscription _cameraMoved;
   int _transactionId = 0;
   int _transactionSet = 0;
   int _undoRequestIndex = -1;

@@ -1,7 +1,9 @@
 #include "ORXCamLensPropertyFrame.h"
 
+#include "ORXCamCurrent.h"
 #include "ORXCamLensConversion.h"
 #include "ORXCamSliderSpinner.h"
+#include "ORXCamViewpointUpdateScope.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXFrame.h"
@@ -14,16 +16,22 @@
 #include "ORXVisualization/ORXVisManager.h"
 
 #include <new>
+#include <utility>
 
 namespace {
 constexpr const char* kCatalog = "ORXCamLensPropertyFrame";
 constexpr unsigned long kRowStyle = 0x80000;
 constexpr unsigned long kWheelStyle = 0x8A0000; // double mode, no reset button
 constexpr ORXDlgControl::Unit kFocalUnit = 45;
+// Characters of the fields: a focal length up to "999.9999 mm", a zoom down to "0.0000001".
+constexpr int kTextWidth = 12;
 // The preview viewpoint numbers the projections the other way round.
 constexpr int kViewpointConical = 1;
 constexpr int kViewpointCylindrical = 0;
 constexpr int kViewModes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
+// The view modes a preview without a visualization viewer sets instead of taking the current
+// viewer's environment, as {mode, state}.
+constexpr int kNoEnvironmentModes[][2] = {{8, 1}, {2, 0}};
 
 ORXCamSliderSpinner* MakeWheel(ORXDialog* pParent, const char* name, double step) {
   int width = 120, height = 16;
@@ -31,7 +39,7 @@ ORXCamSliderSpinner* MakeWheel(ORXDialog* pParent, const char* name, double step
   if (!pWheel) return nullptr;
   pWheel->SetMinMaxStep(1e-7, 1e9, step);
   pWheel->SetPrecision(4, 0);
-  pWheel->SetVisibleTextWidth(6);
+  pWheel->SetVisibleTextWidth(kTextWidth);
   return pWheel;
 }
 
@@ -65,15 +73,17 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
     _pZoomWheel = MakeWheel(_pFocalFrame, "zoomWheel", 0.001);
     Show(_pZoomLabel, false);
     Show(_pZoomWheel, false);
-    _pFocalFrame->SetHorizontalAttachment(1, 5, {_pFocalLabel, _pFocalWheel});
+    _pFocalFrame->SetHorizontalAttachment(1, ORXDlgAttachSideBySide, {_pFocalLabel, _pFocalWheel});
   }
   rows[4] = MakeSeparatorFrame(this, "preview");
   _pViewer = new (std::nothrow) ORXNavigation3DViewer(this, "viewer", kRowStyle, 360, 240, 4);
   rows[5] = _pViewer;
   for (int i = 0; i < 6; ++i)
-    SetHorizontalAttachment(i + 1, 5, {rows[i]});
-  SetVerticalAttachment(1, 1, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
-  SetVerticalAttachment(2, 4, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
+    SetHorizontalAttachment(i + 1, ORXDlgAttachSideBySide, {rows[i]});
+  SetVerticalAttachment(1, ORXDlgAttachLeft,
+                        {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
+  SetVerticalAttachment(2, ORXDlgAttachRight,
+                        {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]});
 
   if (!_pViewer || !_pViewer->GetViewer()) return;
   AddAnalyseNotificationCB(
@@ -88,22 +98,21 @@ ORXCamLensPropertyFrame::ORXCamLensPropertyFrame(ORXDialog* pParent, const char*
 }
 
 void ORXCamLensPropertyFrame::CopyCurrentViewer() {
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pCurrent = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pCurrent = ORXCamCurrent::WindowViewer();
   if (!pCurrent) return;
   ORX3DViewer& preview = *_pViewer->GetViewer();
   for (int mode : kViewModes)
     preview.SetViewMode(mode, pCurrent->ViewMode(mode));
   if (ORXVizViewer* pVizViewer = preview.GetVizViewer()) {
+    // A 3D viewer is a platform class that answers no interface of its own: only a cast tells one.
     if (auto* pCurrent3D = dynamic_cast<ORX3DViewer*>(pCurrent)) {
       ORXSp<ORXICamInfinitEnvironment> spClone =
           ORXSp<ORXICamInfinitEnvironment>::Attach(pCurrent3D->GetCloneOfInfiniteEnvironment());
       pVizViewer->SetInfiniteEnvironment(spClone.get());
     }
   } else {
-    preview.SetViewMode(8, 1);
-    preview.SetViewMode(2, 0);
+    for (auto [mode, state] : kNoEnvironmentModes)
+      preview.SetViewMode(mode, state);
   }
 }
 
@@ -189,7 +198,7 @@ void ORXCamLensPropertyFrame::ShowProjection(int projection) {
 }
 
 void ORXCamLensPropertyFrame::SetPreviewFromCamera() {
-  _pViewpoint->BeginUpdate();
+  const ORXCamViewpointUpdateScope update(*_pViewpoint, 0);
   _pViewpoint->SetOrigin(ORXMathPointf(_spCamera->GetOrigin()));
   _pViewpoint->SetSightDirection(ORXMathDirectionf(_spCamera->GetSightDirection()),
                                  ORXMathDirectionf(_spCamera->GetUpDirection()));
@@ -201,7 +210,15 @@ void ORXCamLensPropertyFrame::SetPreviewFromCamera() {
     _pViewpoint->SetProjectionType(kViewpointCylindrical);
     _pViewpoint->SetZoom(static_cast<float>(_spCamera->GetZoom()));
   }
-  _pViewpoint->EndUpdate(0);
+  // Before the group ends: a viewpoint may announce it as it ends.
+  _seen = ReadPreview();
+}
+
+ORXCamLensPropertyFrame::PreviewState ORXCamLensPropertyFrame::ReadPreview() const {
+  return {_pViewpoint->GetOrigin(),        _pViewpoint->GetSightDirection(),
+          _pViewpoint->GetUpDirection(),   _pViewpoint->GetFocus(),
+          _pViewpoint->GetAngle(),         _pViewpoint->GetZoom(),
+          _pViewpoint->GetProjectionType()};
 }
 
 void ORXCamLensPropertyFrame::OnViewerCreated() {
@@ -213,16 +230,12 @@ void ORXCamLensPropertyFrame::OnViewerCreated() {
   if (ORX3DViewer* pViewer = _pViewer ? _pViewer->GetViewer() : nullptr)
     _viewerDestroyed.Subscribe(
         pViewer->GetCallbackManager(), ORXViewer::VIEWER_DESTROYED,
-        [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnViewerDestroyed(); },
-        pSubscriber);
+        [this](void*) { OnViewerDestroyed(); }, pSubscriber);
   ORXCallbackManager* pEvents = _pViewpoint->GetCallbackManager();
   _animationStarted.Subscribe(
-      pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STARTED,
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnAnimationStarted(); },
+      pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STARTED, [this](void*) { OnAnimationStarted(); },
       pSubscriber);
-  auto onChanged = [this](ORXCallbackManager*, const char*, ORXNotification*, void*) {
-    OnViewpointChanged();
-  };
+  auto onChanged = [this](void*) { OnViewpointChanged(); };
   _animationStopped.Subscribe(pEvents, ORXViewpoint::VIEWPOINT_ANIMATION_STOPED, onChanged,
                               pSubscriber);
   _viewpointModified.Subscribe(pEvents, ORXViewpoint::VIEWPOINT_MODIFIED, onChanged, pSubscriber);
@@ -267,24 +280,27 @@ void ORXCamLensPropertyFrame::OnProjectionChange() {
 
   const double angle = _spCamera->GetViewAngle();
   const double zoom = _spCamera->GetZoom();
-  _pViewpoint->BeginUpdate();
+  {
+    const ORXCamViewpointUpdateScope update(*_pViewpoint, 0);
+    if (projection == 0) {
+      _pViewpoint->SetProjectionType(kViewpointConical);
+      _pViewpoint->SetAngle(static_cast<float>(angle));
+    } else {
+      _pViewpoint->SetProjectionType(kViewpointCylindrical);
+      _pViewpoint->SetZoom(static_cast<float>(zoom));
+    }
+    _seen = ReadPreview();
+  }
+  ShowProjection(projection);
   if (projection == 0) {
-    _pViewpoint->SetProjectionType(kViewpointConical);
-    _pViewpoint->SetAngle(static_cast<float>(angle));
-    _pViewpoint->EndUpdate(0);
-    ShowProjection(0);
     if (auto focal = ORXCamLensConversion::FocalFromAngle(angle, _filmHeight);
         focal && _pFocalWheel)
       _pFocalWheel->SetValue(*focal, 0);
-  } else {
-    _pViewpoint->SetProjectionType(kViewpointCylindrical);
-    _pViewpoint->SetZoom(static_cast<float>(zoom));
-    _pViewpoint->EndUpdate(0);
-    ShowProjection(1);
-    if (_pZoomWheel) _pZoomWheel->SetValue(zoom, 0);
+  } else if (_pZoomWheel) {
+    _pZoomWheel->SetValue(zoom, 0);
   }
   _spCamera->SetProjectionType(projection);
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
@@ -293,11 +309,15 @@ void ORXCamLensPropertyFrame::OnFocalChange() {
   const std::optional<double> angle =
       ORXCamLensConversion::AngleFromFocal(_pFocalWheel->GetValue(), _filmHeight);
   if (!angle || *angle == _spCamera->GetViewAngle()) return;
-  _pViewpoint->SetAngle(static_cast<float>(*angle));
+  {
+    const ORXCamViewpointUpdateScope update(*_pViewpoint, 0);
+    _pViewpoint->SetAngle(static_cast<float>(*angle));
+    _seen = ReadPreview();
+  }
   _spCamera->SetViewAngle(*angle);
   if (auto zoom = ORXCamLensConversion::ZoomFromAngle(*angle, _spCamera->GetFocusDistance()))
     _spCamera->SetZoom(*zoom);
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
@@ -305,11 +325,15 @@ void ORXCamLensPropertyFrame::OnZoomChange() {
   if (!_pViewpoint || !_spCamera || !_pZoomWheel) return;
   const double zoom = _pZoomWheel->GetValue();
   if (zoom == _spCamera->GetZoom()) return;
-  _pViewpoint->SetZoom(static_cast<float>(zoom));
+  {
+    const ORXCamViewpointUpdateScope update(*_pViewpoint, 0);
+    _pViewpoint->SetZoom(static_cast<float>(zoom));
+    _seen = ReadPreview();
+  }
   _spCamera->SetZoom(zoom);
   if (auto angle = ORXCamLensConversion::AngleFromZoom(zoom, _spCamera->GetFocusDistance()))
     _spCamera->SetViewAngle(*angle);
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
@@ -319,41 +343,75 @@ void ORXCamLensPropertyFrame::OnViewpointChanged() {
     return;
   }
   if (!_pViewpoint || !_spCamera || _pViewpoint->IsAnimated()) return;
-  _spCamera->SetOrigin(ORXMathPoint(_pViewpoint->GetOrigin()));
-  if (auto sight =
-          ORXCamLensConversion::UnitDirection(ORXMathDirection(_pViewpoint->GetSightDirection())))
-    _spCamera->SetSightDirection(*sight);
-  if (auto up =
-          ORXCamLensConversion::UnitDirection(ORXMathDirection(_pViewpoint->GetUpDirection())))
-    _spCamera->SetUpDirection(*up);
-  _spCamera->SetViewAngle(_pViewpoint->GetAngle());
-  _spCamera->SetZoom(_pViewpoint->GetZoom());
-  _spCamera->SetFocusDistance(_pViewpoint->GetFocus());
+  const PreviewState now = ReadPreview();
+  const PreviewState before = std::exchange(_seen, now);
+  const bool animated = std::exchange(_animating, false);
+  if (now == before) {
+    // Nothing moved: the camera keeps its exact values, and is drawn again after an animation.
+    if (animated) {
+      _spCamera->SetUpdateFlag(1);
+      SendModify(_spCamera.get());
+    }
+    return;
+  }
+  // What the navigation changed comes from the viewpoint (in single precision); the rest keeps
+  // the camera's own values.
+  Placement placement = ReadPlacement(_spCamera.get());
+  if (now.origin != before.origin) placement.origin = ORXMathPoint(now.origin);
+  if (now.sight != before.sight)
+    if (auto sight = ORXCamLensConversion::UnitDirection(ORXMathDirection(now.sight)))
+      placement.sight = *sight;
+  if (now.up != before.up)
+    if (auto up = ORXCamLensConversion::UnitDirection(ORXMathDirection(now.up))) placement.up = *up;
+  const double focus = now.focus != before.focus ? now.focus : _spCamera->GetFocusDistance();
+  // The target stays where the preview looks: on the sight line, at the focus distance.
+  if (now.origin != before.origin || now.sight != before.sight || now.focus != before.focus)
+    placement.target = placement.origin + placement.sight * focus;
+  // The projection in use gives the primary value; the other follows at the focus distance, so
+  // that both projections frame alike.
+  double angle = _spCamera->GetViewAngle();
+  double zoom = _spCamera->GetZoom();
+  if (_spCamera->GetProjectionType() == 0) {
+    if (now.angle != before.angle) angle = now.angle;
+    if (auto z = ORXCamLensConversion::ZoomFromAngle(angle, focus)) zoom = *z;
+  } else {
+    if (now.zoom != before.zoom) zoom = now.zoom;
+    if (auto a = ORXCamLensConversion::AngleFromZoom(zoom, focus)) angle = *a;
+  }
+  WritePlacement(_spCamera.get(), placement);
+  _spCamera->SetViewAngle(angle);
+  _spCamera->SetZoom(zoom);
+  _spCamera->SetFocusDistance(focus);
   _spCamera->SetUpdateFlag(1);
   if (_spCamera->GetProjectionType() == 0) {
-    if (auto focal = ORXCamLensConversion::FocalFromAngle(_pViewpoint->GetAngle(), _filmHeight);
+    if (auto focal = ORXCamLensConversion::FocalFromAngle(angle, _filmHeight);
         focal && _pFocalWheel)
       _pFocalWheel->SetValue(*focal, 0);
   } else if (_pZoomWheel) {
-    _pZoomWheel->SetValue(_pViewpoint->GetZoom(), 0);
+    _pZoomWheel->SetValue(zoom, 0);
   }
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
 void ORXCamLensPropertyFrame::OnAnimationStarted() {
-  if (_spCamera) _spCamera->SetUpdateFlag(0);
+  if (!_spCamera) return;
+  _spCamera->SetUpdateFlag(0);
+  _animating = true;
 }
 
-// What cancel writes back: the seven values as the camera holds them now.
+void ORXCamLensPropertyFrame::OnCameraChanged(ORXIFeatCamera* pCamera) {
+  if (_spCamera && _spCamera->IsEqual(pCamera)) UpdateFromCamera();
+}
+
+// What cancel writes back: the camera's lens and placement as it holds them now.
 void ORXCamLensPropertyFrame::KeepReferenceValues() {
   _referenceProjection = _spCamera->GetProjectionType();
   _referenceAngle = _spCamera->GetViewAngle();
   _referenceFocusDistance = _spCamera->GetFocusDistance();
   _referenceZoom = _spCamera->GetZoom();
-  _referenceOrigin = _spCamera->GetOrigin();
-  _referenceSight = _spCamera->GetSightDirection();
-  _referenceUp = _spCamera->GetUpDirection();
+  _referenceUpdateFlag = _spCamera->GetUpdateFlag();
+  _reference = ReadPlacement(_spCamera.get());
 }
 
 void ORXCamLensPropertyFrame::AcceptCameraValues() {
@@ -369,9 +427,8 @@ void ORXCamLensPropertyFrame::RestoreCameraValues() {
   _spCamera->SetViewAngle(_referenceAngle);
   _spCamera->SetZoom(_referenceZoom);
   _spCamera->SetFocusDistance(_referenceFocusDistance);
-  _spCamera->SetOrigin(_referenceOrigin);
-  _spCamera->SetSightDirection(_referenceSight);
-  _spCamera->SetUpDirection(_referenceUp);
-  SendModify(_spCamera.get());
+  WritePlacement(_spCamera.get(), _reference);
+  _spCamera->SetUpdateFlag(_referenceUpdateFlag);
+  AnnounceChange(_spCamera.get());
   Redraw(_spCamera.get());
 }

@@ -40,6 +40,21 @@ protected:
   ~ORXCamLensPropertyFrame() override;
 
 private:
+  // The preview's viewpoint as the frame last saw it: what it set there itself, or the user's
+  // navigation it took into the camera. A notification that finds it unchanged is the frame's
+  // own change coming back and writes nothing.
+  struct PreviewState {
+    ORXMathPointf origin;
+    ORXMathDirectionf sight;
+    ORXMathDirectionf up;
+    float focus = 0;
+    float angle = 0;
+    float zoom = 0;
+    int projection = 0;
+    friend bool operator==(const PreviewState&, const PreviewState&) = default;
+  };
+  PreviewState ReadPreview() const;
+  void OnCameraChanged(ORXIFeatCamera* pCamera) override;
   void KeepReferenceValues();
   void ShowCamera();
   void ShowProjection(int projection);
@@ -69,14 +84,15 @@ private:
   ORX3DViewpoint* _pViewpoint = nullptr;
   ORX3DIndicator* _pIndicator = nullptr; // a child of the frame
   bool _armed = false;
+  bool _animating = false; // the camera's update flag was cleared for an animation
+  PreviewState _seen;
   int _referenceProjection = 0;
   double _referenceAngle = 0;
   double _referenceFocusDistance = 0;
   double _referenceZoom = 0;
   double _filmHeight = 24.0;
-  ORXMathPoint _referenceOrigin;
-  ORXMathDirection _referenceSight{1, 0, 0};
-  ORXMathDirection _referenceUp{1, 0, 0};
+  int _referenceUpdateFlag = 1;
+  Placement _reference;
   ORXSp<ORXBaseUnknown> _spProductPath;
   std::vector<ORXIID> _interfaces;
   ORXCamSubscription _viewerDestroyed;

@@ -13,6 +13,8 @@ constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kSeparatorJustification = 94;
 constexpr int kLabelJustification = 90;
 constexpr unsigned long kWheelStyle = 0xA0000; // double mode, with the reset button
+// Characters of the fields: a coordinate up to "-99999.999 mm" (100 m) with its unit.
+constexpr int kTextWidth = 14;
 
 int ReadLengthSetting() {
   int value = 0;
@@ -37,10 +39,13 @@ void Place(ORXDialog* pChild, int row, int column, int columnSpan, int justifica
   if (pChild) pChild->SetGridConstraints({row, column, 1, columnSpan, justification});
 }
 
-ORXMathPoint PointOf(const std::array<ORXCamSliderSpinner*, 3>& wheels) {
-  double xyz[3] = {0, 0, 0};
+// The point the wheels give; a coordinate whose wheel still shows the camera's keeps the camera's
+// exact value (metres and back need not give the same millimetres).
+ORXMathPoint PointOf(const std::array<ORXCamSliderSpinner*, 3>& wheels, const ORXMathPoint& now) {
+  double xyz[3] = {now.x, now.y, now.z};
   for (std::size_t i = 0; i < 3; ++i)
-    if (wheels[i]) xyz[i] = wheels[i]->GetValue() * kMillimetresPerMetre;
+    if (wheels[i] && wheels[i]->GetValue() != xyz[i] / kMillimetresPerMetre)
+      xyz[i] = wheels[i]->GetValue() * kMillimetresPerMetre;
   return ORXMathPoint(xyz[0], xyz[1], xyz[2]);
 }
 
@@ -111,7 +116,7 @@ ORXCamPositionPropertyFrame::MakeWheel(const char* name, ORXDlgControl::Unit uni
   pWheel->SetMinMaxStep(-1e9, 1e9, 0.1);
   pWheel->SetPrecision(decimals, 1);
   pWheel->SetUnit(unit);
-  pWheel->SetVisibleTextWidth(6);
+  pWheel->SetVisibleTextWidth(kTextWidth);
   return pWheel;
 }
 
@@ -124,9 +129,7 @@ void ORXCamPositionPropertyFrame::SetEditedObjects(const ORXListValORXBaseUnknow
   ORXSp<ORXIFeatCamera> spCamera = FirstCamera(objects);
   if (!spCamera || (_spCamera && _spCamera->IsEqual(spCamera.get()))) return;
   _spCamera = spCamera;
-  _referenceOrigin = _spCamera->GetOrigin();
-  _referenceTarget = _spCamera->GetTarget();
-  _referenceUp = _spCamera->GetUpDirection();
+  _reference = ReadPlacement(_spCamera.get());
   ShowPoints();
   if (ORXSp<ORXICamMoveUpdate> spUpdate = _spCamera.Query<ORXICamMoveUpdate>()) {
     _referenceUpdateState = spUpdate->GetMoveUpdate();
@@ -145,26 +148,26 @@ void ORXCamPositionPropertyFrame::SetEditedObjects(const ORXListValORXBaseUnknow
 
 void ORXCamPositionPropertyFrame::AcceptCameraValues() {
   if (!_spCamera) return;
-  _referenceOrigin = _spCamera->GetOrigin();
-  _referenceTarget = _spCamera->GetTarget();
-  _referenceUp = _spCamera->GetUpDirection();
+  _reference = ReadPlacement(_spCamera.get());
   SetPageModification(1);
   Redraw(_spCamera.get());
 }
 
 void ORXCamPositionPropertyFrame::RestoreCameraValues() {
   if (!_spCamera) return;
-  _spCamera->SetOrigin(_referenceOrigin);
-  _spCamera->SetTarget(_referenceTarget);
-  _spCamera->SetUpDirection(_referenceUp);
+  WritePlacement(_spCamera.get(), _reference);
   if (ORXSp<ORXICamMoveUpdate> spUpdate = _spCamera.Query<ORXICamMoveUpdate>())
     spUpdate->SetMoveUpdate(_referenceUpdateState);
-  SendModify(_spCamera.get());
+  AnnounceChange(_spCamera.get());
   Redraw(_spCamera.get());
 }
 
 void ORXCamPositionPropertyFrame::UpdateFromCamera() {
   if (_spCamera) ShowPoints();
+}
+
+void ORXCamPositionPropertyFrame::OnCameraChanged(ORXIFeatCamera* pCamera) {
+  if (_spCamera && _spCamera->IsEqual(pCamera)) ShowPoints();
 }
 
 void ORXCamPositionPropertyFrame::ShowPoints() {
@@ -174,15 +177,15 @@ void ORXCamPositionPropertyFrame::ShowPoints() {
 
 void ORXCamPositionPropertyFrame::OnOriginChange() {
   if (!_spCamera) return;
-  _spCamera->SetOrigin(PointOf(_originWheels));
-  SendModify(_spCamera.get());
+  _spCamera->SetOrigin(PointOf(_originWheels, _spCamera->GetOrigin()));
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 
 void ORXCamPositionPropertyFrame::OnTargetChange() {
   if (!_spCamera) return;
-  _spCamera->SetTarget(PointOf(_targetWheels));
-  SendModify(_spCamera.get());
+  _spCamera->SetTarget(PointOf(_targetWheels, _spCamera->GetTarget()));
+  AnnounceChange(_spCamera.get());
   SetPageModification(0);
 }
 

@@ -39,6 +39,7 @@ protected:
 private:
   ORXCamSliderSpinner* MakeWheel(const char* name, ORXDlgControl::Unit unit, int decimals);
   void ShowPoints();
+  void OnCameraChanged(ORXIFeatCamera* pCamera) override;
   void OnOriginChange();
   void OnTargetChange();
   void OnOptionChange();
@@ -47,8 +48,6 @@ private:
   std::array<ORXCamSliderSpinner*, 3> _originWheels{};
   std::array<ORXCamSliderSpinner*, 3> _targetWheels{};
   ORXDlgCheckButton* _pUpdateButton = nullptr;
-  ORXMathPoint _referenceOrigin;
-  ORXMathPoint _referenceTarget;
-  ORXMathDirection _referenceUp{1, 0, 0};
+  Placement _reference;
   int _referenceUpdateState = 0;
 };

@@ -1,5 +1,6 @@
 #include "ORXCamPropertyEditor.h"
 
+#include "ORXCamSelection.h"
 #include "ORXCameraModel/ORXICamServices.h"
 #include "ORXFrame/ORXApplicationFrame.h"
 #include "ORXFrame/ORXCamViewsCmd.h"
@@ -26,11 +27,7 @@ ORXSp<ORXI3DCamera> SelectedCamera() {
   ORXFrmEditor* pEditor = ORXFrmEditor::GetCurrentEditor();
   ORXCSO* pCSO = pEditor ? pEditor->GetCSO() : nullptr;
   ORXBaseUnknown* pFirst = pCSO ? pCSO->GetElement(1) : nullptr;
-  auto* pPath = pFirst ? dynamic_cast<ORXPathElement*>(pFirst->GetComponent()) : nullptr;
-  if (!pPath) return {};
-  ORXSp<ORXBaseUnknown> spFound =
-      ORXSp<ORXBaseUnknown>::Attach(pPath->FindElement(ORXI3DCamera::IID));
-  return ORXQuery<ORXI3DCamera>(spFound.get());
+  return ORXCamSelection::Find<ORXI3DCamera>(ORXCamSelection::PathElementOf(pFirst));
 }
 
 // Whether the selected camera is one of the cameras of the UI-active product's active rendering
@@ -120,7 +117,7 @@ void ORXCamPropertyEditor::SelectEditedObjects(ORXListValORXBaseUnknown_var& acc
                                                const ORXListValORXBaseUnknown_var& proposed) {
   accepted.clear();
   for (const ORXBaseUnknown_var& spObject : proposed) {
-    auto* pPath = spObject ? dynamic_cast<ORXPathElement*>(spObject->GetComponent()) : nullptr;
+    ORXPathElement* pPath = ORXCamSelection::PathElementOf(spObject.get());
     if (pPath && pPath->GetSize() > 0 && ORXQuery<ORXIFeatCamera>((*pPath)[pPath->GetSize() - 1]))
       accepted.push_back(spObject);
   }

@@ -1,5 +1,6 @@
 #include "ORXCamPropertyFrame.h"
 
+#include "ORXCamSelection.h"
 #include "ORXCamSliderSpinner.h"
 
 #include "ORXEvents/ORXIModelEvents.h"
@@ -8,14 +9,44 @@
 #include "ORXFrame/ORXFrame.h"
 #include "ORXVisualization/ORXIRedrawEvent.h"
 
+#include <algorithm>
 #include <new>
 
 ORXCamPropertyFrame::ORXCamPropertyFrame(ORXDialog* pParent, const char* name,
                                          ORXCamPropertyFrameOwner* pOwner, unsigned long style)
-    : ORXDlgFrame(pParent, name, style), _pOwner(pOwner) {}
+    : ORXDlgFrame(pParent, name, style), _pOwner(pOwner) {
+  Frames().push_back(this);
+}
 
 ORXCamPropertyFrame::~ORXCamPropertyFrame() {
+  std::erase(Frames(), this);
   if (_pOwner) _pOwner->ForgetFrame();
+}
+
+std::vector<ORXCamPropertyFrame*>& ORXCamPropertyFrame::Frames() {
+  static std::vector<ORXCamPropertyFrame*> frames;
+  return frames;
+}
+
+void ORXCamPropertyFrame::AnnounceChange(ORXIFeatCamera* pCamera) {
+  SendModify(pCamera);
+  // A frame may end while another shows the change: walk a copy, asking each one still alive.
+  const std::vector<ORXCamPropertyFrame*> frames = Frames();
+  for (ORXCamPropertyFrame* pFrame : frames)
+    if (pFrame != this && std::find(Frames().begin(), Frames().end(), pFrame) != Frames().end())
+      pFrame->OnCameraChanged(pCamera);
+}
+
+ORXCamPropertyFrame::Placement ORXCamPropertyFrame::ReadPlacement(ORXIFeatCamera* pCamera) {
+  return {pCamera->GetOrigin(), pCamera->GetTarget(), pCamera->GetSightDirection(),
+          pCamera->GetUpDirection()};
+}
+
+void ORXCamPropertyFrame::WritePlacement(ORXIFeatCamera* pCamera, const Placement& placement) {
+  pCamera->SetOrigin(placement.origin);
+  pCamera->SetTarget(placement.target);
+  pCamera->SetSightDirection(placement.sight);
+  pCamera->SetUpDirection(placement.up);
 }
 
 void ORXCamPropertyFrame::SetSensitivity(unsigned long state) {
@@ -25,6 +56,7 @@ void ORXCamPropertyFrame::SetSensitivity(unsigned long state) {
 
 void ORXCamPropertyFrame::SetSubtreeSensitivity(ORXCommand* pDialog, unsigned long state) {
   for (ORXCommand* pChild : pDialog->GetChildren()) {
+    // Dialogs and pages are platform classes that answer no interface: only a cast tells one.
     if (auto* pChildDialog = dynamic_cast<ORXDialog*>(pChild))
       pChildDialog->ORXDialog::SetSensitivity(state);
     SetSubtreeSensitivity(pChild, state);
@@ -33,14 +65,10 @@ void ORXCamPropertyFrame::SetSubtreeSensitivity(ORXCommand* pDialog, unsigned lo
 
 ORXSp<ORXIFeatCamera>
 ORXCamPropertyFrame::FirstCamera(const ORXListValORXBaseUnknown_var& objects) {
-  for (const ORXBaseUnknown_var& spObject : objects) {
-    auto* pPath = spObject ? dynamic_cast<ORXPathElement*>(spObject->GetComponent()) : nullptr;
-    if (!pPath) continue;
-    ORXSp<ORXBaseUnknown> spFound =
-        ORXSp<ORXBaseUnknown>::Attach(pPath->FindElement(ORXIFeatCamera::IID));
-    if (auto* pCamera = dynamic_cast<ORXIFeatCamera*>(spFound.get()))
-      return ORXSp<ORXIFeatCamera>(pCamera);
-  }
+  for (const ORXBaseUnknown_var& spObject : objects)
+    if (ORXSp<ORXIFeatCamera> spCamera =
+            ORXCamSelection::Find<ORXIFeatCamera>(ORXCamSelection::PathElementOf(spObject.get())))
+      return spCamera;
   return {};
 }
 
@@ -56,6 +84,7 @@ void ORXCamPropertyFrame::Redraw(ORXIFeatCamera* pCamera) {
 }
 
 void ORXCamPropertyFrame::SetPageModification(int flag) {
+  // Dialogs and pages are platform classes that answer no interface: only a cast tells one.
   if (auto* pPage = dynamic_cast<ORXEditorPage*>(GetFather())) pPage->SetPageModification(flag);
 }
 
@@ -65,10 +94,10 @@ ORXDlgFrame* ORXCamPropertyFrame::MakeSeparatorFrame(ORXDialog* pParent,
   if (!pFrame) return nullptr;
   auto* pLabel = new (std::nothrow) ORXDlgLabel(pFrame, (prefix + "SepLabel").c_str(), 0);
   auto* pLine = new (std::nothrow) ORXDlgSeparator(pFrame, (prefix + "Sep").c_str(), 0x40000);
-  pFrame->SetHorizontalAttachment(1, 5, {pLabel, pLine});
-  pFrame->SetVerticalAttachment(1, 1, {pLabel});
-  pFrame->SetVerticalAttachment(2, 1, {pLine});
-  pFrame->SetVerticalAttachment(3, 4, {pLine});
+  pFrame->SetHorizontalAttachment(1, ORXDlgAttachSideBySide, {pLabel, pLine});
+  pFrame->SetVerticalAttachment(1, ORXDlgAttachLeft, {pLabel});
+  pFrame->SetVerticalAttachment(2, ORXDlgAttachLeft, {pLine});
+  pFrame->SetVerticalAttachment(3, ORXDlgAttachRight, {pLine});
   return pFrame;
 }
 

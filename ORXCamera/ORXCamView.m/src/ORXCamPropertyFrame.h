@@ -6,10 +6,12 @@
 #include "ORXCamPropertyFrameOwner.h"
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXDialog/ORXDialog.h"
+#include "ORXMath/ORXMath.h"
 #include "ORXNavigation/ORXINavigateObject.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class ORXCamSliderSpinner;
 
@@ -30,6 +32,18 @@ public:
   void ForgetOwner() { _pOwner = nullptr; }
 
 protected:
+  // Where a camera stands and looks. The camera may derive its sight from origin and target as
+  // they are written: written back in this order, it holds all four as they were read, whether or
+  // not the target lies on the sight line.
+  struct Placement {
+    ORXMathPoint origin;
+    ORXMathPoint target;
+    ORXMathDirection sight{1, 0, 0};
+    ORXMathDirection up{1, 0, 0};
+  };
+  static Placement ReadPlacement(ORXIFeatCamera* pCamera);
+  static void WritePlacement(ORXIFeatCamera* pCamera, const Placement& placement);
+
   ORXCamPropertyFrame(ORXDialog* pParent, const char* name, ORXCamPropertyFrameOwner* pOwner,
                       unsigned long style);
   // Tells the owner that the frame is gone.
@@ -39,6 +53,9 @@ protected:
   static ORXSp<ORXIFeatCamera> FirstCamera(const ORXListValORXBaseUnknown_var& objects);
   // An ORXModify for the camera on its model events.
   static void SendModify(ORXIFeatCamera* pCamera);
+  // The frame changed the camera: an ORXModify for it, and every other open frame of the same
+  // camera (the dialog's other page) shows it as it is now.
+  void AnnounceChange(ORXIFeatCamera* pCamera);
   // The camera is asked to be redrawn when it can be.
   static void Redraw(ORXIFeatCamera* pCamera);
   // The modification flag of the page holding the frame (0 modified, 1 not), when it is a page.
@@ -52,5 +69,10 @@ protected:
   static void SetSubtreeSensitivity(ORXCommand* pDialog, unsigned long state);
 
 private:
+  // Another frame changed this camera: the frame shows it again when it is its own.
+  virtual void OnCameraChanged(ORXIFeatCamera* pCamera) = 0;
+  // The frames alive, to tell each other of a change (UI thread only).
+  static std::vector<ORXCamPropertyFrame*>& Frames();
+
   ORXCamPropertyFrameOwner* _pOwner;
 };

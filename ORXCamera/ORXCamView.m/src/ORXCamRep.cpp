@@ -1,8 +1,10 @@
 #include "ORXCamRep.h"
 
-#include "ORXCamActiveCameraScope.h"
+#include "ORXCamActiveCameraCache.h"
+#include "ORXCamCurrent.h"
+#include "ORXCamOnAbort.h"
 #include "ORXCamOwnedRep.h"
-#include "ORXFrame/ORXFrame.h"
+#include "ORXVisualization/ORXViewer.h"
 
 #include <cmath>
 
@@ -10,9 +12,7 @@ namespace {
 
 // Width over height of the current window's viewer; 1 without one.
 float AspectRatio() {
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pViewer = ORXCamCurrent::WindowViewer();
   if (!pViewer) return 1.0f;
   float width = 0, height = 0;
   pViewer->GetGraphicSize(width, height);
@@ -62,29 +62,25 @@ ORXCamRep::ORXCamRep(ORXSp<ORXBaseUnknown>& spHandle) : ORXImplements(nullptr, n
   spHandle.reset();
 }
 
-ORXCamRep::~ORXCamRep() { DropRep(); }
+ORXCamRep::~ORXCamRep() { LeaveEmptyRootToHost(); }
 
-void ORXCamRep::DropRep() {
+void ORXCamRep::LeaveEmptyRootToHost() {
   if (!_pRoot) return;
   EmptyRoot();
-  ForgetRep();
+  LeaveRootToHost();
 }
 
 ORX3DBagRep* ORXCamRep::GetSymbolRep() {
   if (_pRoot && _spCamera) EmptyRoot();
   // A root made by a build that a host abort ends was never handed over: it goes with the abort.
-  struct FreshRootGuard {
-    ORX3DBagRep*& rpRoot;
-    bool armed;
-    ~FreshRootGuard() {
-      if (armed && rpRoot) {
-        rpRoot->Destroy();
-        rpRoot = nullptr;
-      }
+  ORXCamOnAbort destroyFreshRoot([this, fresh = _pRoot == nullptr] {
+    if (fresh && _pRoot) {
+      _pRoot->Destroy();
+      _pRoot = nullptr;
     }
-  } guard{_pRoot, _pRoot == nullptr};
+  });
   Refresh();
-  guard.armed = false;
+  destroyFreshRoot.GotThrough();
   return _pRoot;
 }
 
@@ -121,7 +117,7 @@ void ORXCamRep::Refresh() {
   if (!_spCamera) return;
   // Asked once per build: whether the camera is looked through cannot change during it.
   ORXICamFeatCamera* pCamFeat = Kept(_spCamFeat, _spCamera.get()).get();
-  if (ORXCamActiveCameraScope::IsActive(pCamFeat)) return;
+  if (ORXCamActiveCameraCache::IsLookedThrough(pCamFeat)) return;
   if (!_pRoot) _pRoot = ORX3DBagRep::CreateRep();
 
   // The camera's object is asked for only while one of its interfaces is still missing.

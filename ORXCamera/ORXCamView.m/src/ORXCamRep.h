@@ -24,10 +24,11 @@ public:
   ORX3DBagRep* GetRootRep() const { return _pRoot; }
   // Empties the root and builds again; E_FAIL without root or camera.
   HRESULT Rebuild();
-  // The host keeps the root; the next refresh starts a new one.
-  void ForgetRep() { _pRoot = nullptr; }
-  // Empties the root and forgets it (the root itself stays the host's).
-  void DropRep();
+  // The root, with the symbol in it, is the host's alone from now on; the next refresh starts a
+  // new root.
+  void LeaveRootToHost() { _pRoot = nullptr; }
+  // Destroys the symbol in the root, then leaves the empty root to the host, whose it is.
+  void LeaveEmptyRootToHost();
   void SetSymbolColor(int red, int green, int blue, int alpha);
   void SetInheritanceMode(int mode);
 

@@ -36,6 +36,7 @@ bool IsEligible(ORXBaseUnknown* pCamera) {
 
 // An application with a full 3D user interface shows handles.
 bool HasHandles() {
+  // The application is no component and answers no interface: only a cast tells its kind.
   auto* pApplication = dynamic_cast<ORXInteractiveApplication*>(ORXApplication::MainApplication());
   return pApplication && pApplication->GetUIClass() > 1;
 }

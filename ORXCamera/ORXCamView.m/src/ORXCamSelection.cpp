@@ -1,15 +1,15 @@
 #include "ORXCamSelection.h"
 
-#include "ORXFrame/ORXFrame.h"
+ORXPathElement* ORXCamSelection::PathElementOf(ORXBaseUnknown* pElement) {
+  // A path element is a class of the platform that answers no interface of its own: only its
+  // class tells one.
+  return pElement ? dynamic_cast<ORXPathElement*>(pElement->GetComponent()) : nullptr;
+}
 
 bool ORXCamSelection::IsPathElement(ORXBaseUnknown* pElement) {
-  return pElement && dynamic_cast<ORXPathElement*>(pElement->GetComponent()) != nullptr;
+  return PathElementOf(pElement) != nullptr;
 }
 
 ORXSp<ORXICamFeatCamera> ORXCamSelection::DesignatedCamera(ORXBaseUnknown* pElement) {
-  auto* pPath = pElement ? dynamic_cast<ORXPathElement*>(pElement->GetComponent()) : nullptr;
-  if (!pPath) return {};
-  ORXSp<ORXBaseUnknown> spFound =
-      ORXSp<ORXBaseUnknown>::Attach(pPath->FindElement(ORXICamFeatCamera::IID));
-  return ORXSp<ORXICamFeatCamera>(dynamic_cast<ORXICamFeatCamera*>(spFound.get()));
+  return Find<ORXICamFeatCamera>(PathElementOf(pElement));
 }

@@ -47,10 +47,10 @@ ORXCamSliderSpinner::ORXCamSliderSpinner(ORXDialog* pParent, const ORXString& na
         nullptr);
 
   // One row: the wheel, then the spinner stretching to the frame's right side.
-  SetHorizontalAttachment(1, 5, {_pWheel, _pSpinner});
-  SetVerticalAttachment(1, 1, {_pWheel});
-  SetVerticalAttachment(2, 1, {_pSpinner});
-  SetVerticalAttachment(3, 4, {_pSpinner});
+  SetHorizontalAttachment(1, ORXDlgAttachSideBySide, {_pWheel, _pSpinner});
+  SetVerticalAttachment(1, ORXDlgAttachLeft, {_pWheel});
+  SetVerticalAttachment(2, ORXDlgAttachLeft, {_pSpinner});
+  SetVerticalAttachment(3, ORXDlgAttachRight, {_pSpinner});
 }
 
 // The wheel and the spinner are children of the frame and go with it.

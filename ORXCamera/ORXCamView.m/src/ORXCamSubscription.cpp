@@ -1,7 +1,7 @@
 #include "ORXCamSubscription.h"
 
-void ORXCamSubscription::Subscribe(ORXCallbackManager* pManager, const char* event,
-                                   ORXCallback callback, ORXBaseUnknown* pSubscriber) {
+void ORXCamSubscription::Hold(ORXCallbackManager* pManager, const char* event, ORXCallback callback,
+                              ORXBaseUnknown* pSubscriber) {
   Reset();
   if (!pManager) return;
   _id = pManager->AddCallback(event, std::move(callback), nullptr, pSubscriber);

@@ -4,6 +4,8 @@
 
 #include "ORXEvents/ORXCallbackManager.h"
 
+#include <utility>
+
 class ORXCamSubscription {
 public:
   ORXCamSubscription() = default;
@@ -11,15 +13,25 @@ public:
   ORXCamSubscription& operator=(const ORXCamSubscription&) = delete;
   ~ORXCamSubscription() { Reset(); }
 
-  // Subscribes the callback to the event on the manager, ending the subscription held first;
-  // without a manager nothing is subscribed.
-  void Subscribe(ORXCallbackManager* pManager, const char* event, ORXCallback callback,
-                 ORXBaseUnknown* pSubscriber);
+  // Subscribes onEvent, called with the event's data, to the event on the manager, ending the
+  // subscription held first; without a manager nothing is subscribed.
+  template <class OnEvent>
+  void Subscribe(ORXCallbackManager* pManager, const char* event, OnEvent onEvent,
+                 ORXBaseUnknown* pSubscriber) {
+    Hold(
+        pManager, event,
+        [onEvent = std::move(onEvent)](ORXCallbackManager*, const char*, ORXNotification*,
+                                       void* pData) { onEvent(pData); },
+        pSubscriber);
+  }
   // Ends the subscription held, if any.
   void Reset();
   bool IsHeld() const { return _id != 0; }
 
 private:
+  void Hold(ORXCallbackManager* pManager, const char* event, ORXCallback callback,
+            ORXBaseUnknown* pSubscriber);
+
   ORXSp<ORXCallbackManager> _spManager;
   int _id = 0;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* File = "ORXCamera/ORXCamView.m/src/ORXCamViewerServices";
+constexpr const char* SourceFile = "ORXCamera/ORXCamView.m/src/ORXCamViewerServices";
 
 // Below this aperture the camera has no depth-of-field blur: the viewer gets its infinite one.
 constexpr double MinimumAperture = 0.001;
@@ -34,14 +34,14 @@ ORXMathDirection Unit(const ORXMathDirectionf& direction) {
 
 ORXCamViewerServices::ORXCamViewerServices(ORXBaseUnknown* pObject) : ORXImplements(pObject) {
   _spCamera = ORXQuery<ORXICamFeatCamera>(static_cast<ORXComponent*>(this));
-  if (!_spCamera) ORXCamFatal("_spCamera", File);
+  if (!_spCamera) ORXCamFatal("_spCamera", SourceFile);
 }
 
 ORXCamViewerServices::~ORXCamViewerServices() = default;
 
 bool ORXCamViewerServices::CheckCamera() {
   if (_spCamera) return true;
-  ORXCamFatal("_spCamera", File);
+  ORXCamFatal("_spCamera", SourceFile);
   return false;
 }
 
@@ -53,7 +53,7 @@ long ORXCamViewerServices::ApplyCameraToViewer(ORXViewer* pViewer) {
 HRESULT ORXCamViewerServices::ApplyRenderingSettingsToViewer(ORXViewer* pViewer) {
   if (!CheckCamera()) return E_FAIL;
   ORX3DViewpoint& viewpoint = pViewer->GetMain3DViewpoint();
-  const ORXCamViewpointUpdateScope update(viewpoint);
+  const ORXCamViewpointUpdateScope update(viewpoint, 1);
   viewpoint.SetClippingMode(_spCamera->GetAutoClippingActive() ? AutomaticClipping
                                                                : NearFarClipping);
   // Both values go to the viewpoint whatever the mode, so that a later switch keeps them.
@@ -76,7 +76,7 @@ HRESULT ORXCamViewerServices::ApplyRenderingSettingsToViewer(ORXViewer* pViewer)
 HRESULT ORXCamViewerServices::ApplyFocusToViewer(ORXViewer* pViewer) {
   if (!CheckCamera()) return E_FAIL;
   ORX3DViewpoint& viewpoint = pViewer->GetMain3DViewpoint();
-  const ORXCamViewpointUpdateScope update(viewpoint);
+  const ORXCamViewpointUpdateScope update(viewpoint, 1);
   float distance = 0;
   switch (_spCamera->GetFocusMode()) {
   case ManualFocus:
@@ -140,7 +140,7 @@ unsigned char ORXCamViewerServices::GetSynchronizationStatus(ORXViewer* pViewer)
 }
 
 HRESULT ORXCamViewerServices::SynchronizeViewer(ORXViewer* pViewer) {
-  const ORXCamViewpointUpdateScope update(pViewer->GetMain3DViewpoint());
+  const ORXCamViewpointUpdateScope update(pViewer->GetMain3DViewpoint(), 1);
   // Through the interface, so that a derived class changes what synchronising applies.
   ORXICamViewerServices* pSelf = this;
   if (!AreRenderingSettingsSynchronized(pViewer)) pSelf->ApplyRenderingSettingsToViewer(pViewer);

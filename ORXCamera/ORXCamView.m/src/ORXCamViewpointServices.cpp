@@ -1,10 +1,11 @@
 #include "ORXCamViewpointServices.h"
 
+#include "ORXCamCurrent.h"
 #include "ORXCameraModel/ORXICamServices.h"
 #include "ORXCameraModel/ORXICamera.h"
 #include "ORXEvents/ORXIModelEvents.h"
-#include "ORXFrame/ORXFrame.h"
 #include "ORXVisualization/ORXCamServices.h"
+#include "ORXVisualization/ORXViewer.h"
 
 ORXCamViewpointServices::ORXCamViewpointServices(ORXBaseUnknown* pObject)
     : ORXImplements(pObject) {}
@@ -27,29 +28,25 @@ HRESULT ORXCamViewpointServices::StartTracking() {
   // Through the interface, so that a derived class sees every stop.
   if (_spViewpoint) static_cast<ORXICamViewpointServices*>(this)->StopTracking();
 
-  ORXFrmLayout* pLayout = ORXFrmLayout::GetCurrentLayout();
-  ORXFrmWindow* pWindow = pLayout ? pLayout->GetCurrentWindow() : nullptr;
-  ORXViewer* pViewer = pWindow ? pWindow->GetViewer() : nullptr;
+  ORXViewer* pViewer = ORXCamCurrent::WindowViewer();
   if (!pViewer) return S_OK;
   ORXViewpoint* pViewpoint = &pViewer->GetMainViewpoint();
-  if (_subscription != 0) return S_OK;
+  if (_animationStopped.IsHeld()) return S_OK;
 
-  const int subscription = AddCallback(pSelf, pViewpoint, ORXViewpoint::VIEWPOINT_ANIMATION_STOPED,
-                                       [this](ORXCallbackManager*, const char*, ORXNotification*,
-                                              void*) { OnViewpointAnimationStopped(); });
-  if (subscription == 0) return S_OK;
+  _animationStopped.Subscribe(
+      pViewpoint->GetCallbackManager(), ORXViewpoint::VIEWPOINT_ANIMATION_STOPED,
+      [this](void*) { OnViewpointAnimationStopped(); }, pSelf);
+  if (!_animationStopped.IsHeld()) return S_OK;
   _spViewpoint = ORXSp<ORXViewpoint>(pViewpoint);
-  _subscription = subscription;
   if (ORXSp<ORXICamera> spCamera = ORXQuery<ORXICamera>(pSelf))
     ApplyCameraToViewpoint(pViewpoint, spCamera.get(), 1, 0);
   return S_OK;
 }
 
 void ORXCamViewpointServices::StopTracking() {
-  if (_subscription == 0 || !_spViewpoint) return;
-  RemoveCallback(static_cast<ORXComponent*>(this), _spViewpoint.get(), _subscription);
+  if (!_animationStopped.IsHeld() || !_spViewpoint) return;
+  _animationStopped.Reset();
   _spViewpoint.reset();
-  _subscription = 0;
 }
 
 void ORXCamViewpointServices::OnViewpointAnimationStopped() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ORXCamModule.h"
+#include "ORXCamSubscription.h"
 #include "ORXCameraModel/ORXICamViewpointServices.h"
 #include "ORXObjectModeler/ORXComponent.h"
 
@@ -23,7 +24,7 @@ public:
   // Only for a selected camera whose update-from-view option is on.
   HRESULT StartTracking() override;
   void StopTracking() override;
-  bool IsTracking() override { return _subscription != 0; }
+  bool IsTracking() override { return _animationStopped.IsHeld(); }
 
 protected:
   // Never leaves a subscription behind.
@@ -34,5 +35,5 @@ private:
 
   // Set and cleared together: the viewpoint followed and the subscription to its animation end.
   ORXSp<ORXViewpoint> _spViewpoint;
-  int _subscription = 0;
+  ORXCamSubscription _animationStopped;
 };

@@ -1,8 +1,8 @@
 #include "ORXCamViewpointUpdateScope.h"
 
-ORXCamViewpointUpdateScope::ORXCamViewpointUpdateScope(ORXViewpoint& viewpoint)
-    : _spViewpoint(&viewpoint) {
+ORXCamViewpointUpdateScope::ORXCamViewpointUpdateScope(ORXViewpoint& viewpoint, int endArgument)
+    : _spViewpoint(&viewpoint), _endArgument(endArgument) {
   _spViewpoint->BeginUpdate();
 }
 
-ORXCamViewpointUpdateScope::~ORXCamViewpointUpdateScope() { _spViewpoint->EndUpdate(1); }
+ORXCamViewpointUpdateScope::~ORXCamViewpointUpdateScope() { _spViewpoint->EndUpdate(_endArgument); }

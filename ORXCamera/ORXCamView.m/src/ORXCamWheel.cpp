@@ -1,11 +1,13 @@
 #include "ORXCamWheel.h"
 
+#include "ORXCamOnAbort.h"
 #include "ORXFrame/ORXApplication.h"
 #include "ORXManipulation/ORX2DIndicator.h"
 #include "ORXServices/ORXSysColor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -72,6 +74,8 @@ ORXCamWheel::ORXCamWheel(ORXDialog* pParent, const ORXString& name, int& width, 
   _pViewer =
       new (std::nothrow) ORX2DViewer(this, "wheelViewer", 0xC0000, _width + 6, _height + 6, 0);
   if (!_pViewer) return;
+  // A host call that ends the construction skips the destructor: the reps made so far go here.
+  ORXCamOnAbort discardReps([this] { DiscardReps(); });
   _pViewer->SetGraduatedBackground(0);
 
   if (!(_style & NO_RESET_BUTTON)) {
@@ -80,7 +84,7 @@ ORXCamWheel::ORXCamWheel(ORXDialog* pParent, const ORXString& name, int& width, 
       AddAnalyseNotificationCB(
           _pResetButton, _pResetButton->GetPushBActivateNotification(),
           [this](ORXCommand*, ORXNotification*, void*) { SetValue(0.0, 1); }, nullptr);
-      SetHorizontalAttachment(1, 5, {_pViewer, _pResetButton});
+      SetHorizontalAttachment(1, ORXDlgAttachSideBySide, {_pViewer, _pResetButton});
     }
   }
 
@@ -99,37 +103,43 @@ ORXCamWheel::ORXCamWheel(ORXDialog* pParent, const ORXString& name, int& width, 
       new (std::nothrow) ORX2DIndicator(this, "fgIndicator", &_pViewer->GetMain2DViewpoint(), 1, 1);
   if (_pIndicator) {
     _pViewer->SetIndicator(_pIndicator, 1);
-    using Handler = void (ORXCamWheel::*)();
-    for (auto [pNotification, handler] :
-         {std::pair<ORXNotification*, Handler>{ORXManipulator::GetORXBeginManipulate(),
-                                               &ORXCamWheel::OnBeginManipulate},
-          std::pair<ORXNotification*, Handler>{ORXManipulator::GetORXManipulate(),
-                                               &ORXCamWheel::OnManipulate},
-          std::pair<ORXNotification*, Handler>{ORXManipulator::GetORXEndManipulate(),
-                                               &ORXCamWheel::OnEndManipulate}})
-      AddAnalyseNotificationCB(
-          _pIndicator, pNotification,
-          [this, handler](ORXCommand*, ORXNotification*, void*) { (this->*handler)(); }, nullptr);
+    ListenToIndicator(true);
   }
 
   float w = 0, h = 0;
   _pViewer->GetGraphicSize(w, h);
   _pViewer->ReframeOn(0, w - 1, 0, h - 1);
+  discardReps.GotThrough();
 }
 
 ORXCamWheel::~ORXCamWheel() {
   // A run still going would tick a wheel that is gone.
   StopRun();
   if (_pIndicator) {
-    for (ORXNotification* pNotification :
-         {ORXManipulator::GetORXBeginManipulate(), ORXManipulator::GetORXManipulate(),
-          ORXManipulator::GetORXEndManipulate()})
-      RemoveAnalyseNotificationCB(_pIndicator, pNotification, nullptr);
+    ListenToIndicator(false);
     _pIndicator->SetFather(nullptr);
     _pIndicator->Destroy();
     _pIndicator = nullptr;
   }
   DiscardReps();
+}
+
+void ORXCamWheel::ListenToIndicator(bool listen) {
+  using Handler = void (ORXCamWheel::*)();
+  static const std::pair<ORXNotification* (*)(), Handler> callbacks[] = {
+      {&ORXManipulator::GetORXBeginManipulate, &ORXCamWheel::OnBeginManipulate},
+      {&ORXManipulator::GetORXManipulate, &ORXCamWheel::OnManipulate},
+      {&ORXManipulator::GetORXEndManipulate, &ORXCamWheel::OnEndManipulate},
+  };
+  for (auto [notification, handler] : callbacks) {
+    if (!listen) {
+      RemoveAnalyseNotificationCB(_pIndicator, notification(), nullptr);
+      continue;
+    }
+    AddAnalyseNotificationCB(
+        _pIndicator, notification(),
+        [this, handler](ORXCommand*, ORXNotification*, void*) { (this->*handler)(); }, nullptr);
+  }
 }
 
 void ORXCamWheel::DiscardReps() {

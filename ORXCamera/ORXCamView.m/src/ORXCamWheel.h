@@ -50,6 +50,9 @@ private:
   void BuildBevel();
   void StartRun(int direction);
   void StopRun();
+  // Registers (or removes) the callbacks on the indicator's begin-manipulate, manipulate and
+  // end-manipulate notifications.
+  void ListenToIndicator(bool listen);
   void OnBeginManipulate();
   void OnManipulate();
   void OnEndManipulate();
@@ -79,9 +82,4 @@ private:
   double _min = -1e10;
   double _max = 1e10;
   ORXDlgPushButton* _pResetButton = nullptr;
-  // A host call that ends the construction skips the destructor: the reps made so far go here.
-  struct RepRelease {
-    ORXCamWheel* pWheel;
-    ~RepRelease() { pWheel->DiscardReps(); }
-  } _repRelease{this};
 };

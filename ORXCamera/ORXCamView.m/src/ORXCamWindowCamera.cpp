@@ -14,8 +14,7 @@ ORXCamWindowCamera::ORXCamWindowCamera(ORXBaseUnknown* pObject) : ORXImplements(
     return;
   }
   _specEvent.Subscribe(
-      pManager, _spSpecEvents->GetDeleteEventName(),
-      [this](ORXCallbackManager*, const char*, ORXNotification*, void*) { OnSpecEvent(); },
+      pManager, _spSpecEvents->GetDeleteEventName(), [this](void*) { OnSpecEvent(); },
       static_cast<ORXComponent*>(this));
 }
 
@@ -48,16 +47,10 @@ HRESULT ORXCamWindowCamera::OpenWindow() {
     if (!pManager) return S_OK;
     _auxWindowDeleted.Subscribe(
         pManager, ORXFrmAuxWindow::AUXWINDOW_DELETED,
-        [this](ORXCallbackManager*, const char*, ORXNotification*, void* pData) {
-          OnAuxWindowDeleted(pData);
-        },
-        static_cast<ORXComponent*>(this));
+        [this](void* pData) { OnAuxWindowDeleted(pData); }, static_cast<ORXComponent*>(this));
     _cameraRenamed.Subscribe(
         pManager, ORXFrmCameraEvents::CAMERA_RENAMED,
-        [this](ORXCallbackManager*, const char*, ORXNotification*, void* pData) {
-          OnCameraRenamed(pData);
-        },
-        static_cast<ORXComponent*>(this));
+        [this](void* pData) { OnCameraRenamed(pData); }, static_cast<ORXComponent*>(this));
     pManager->DispatchCallbacks(ORXCamEvents::CAMERA_WINDOW_CREATED, nullptr, spCamera.get());
     return S_OK;
   }

@@ -1,8 +1,11 @@
 // The host's camera feature (late type ORXCameraFeat) with its stored state. Camera mode 1 means
-// "placed by its absolute placement": the placement set with SetAbsPosition is kept as given, and
-// SetOrigin moves the camera rigidly. In mode 0 the camera is placed by its origin, target, sight
-// and up, and its absolute placement is derived from them. Every camera takes part in the undo
-// service's snapshots while it lives.
+// "placed by its absolute placement": the placement set with SetAbsPosition is kept as given,
+// SetOrigin moves the camera rigidly and SetTarget moves the target alone, the view staying. In
+// mode 0 the camera is aimed: placed by its origin, target, sight and up, its absolute placement
+// derived from them; SetOrigin and SetTarget move that point alone, the sight turning towards the
+// target. A change of mode keeps the view: leaving mode 1, the camera takes its placement's
+// orientation and its target goes onto its sight, as far from the eye as it was. Every camera
+// takes part in the undo service's snapshots while it lives.
 #pragma once
 
 #include "ORXCameraModel/ORXICamServices.h"
@@ -86,6 +89,7 @@ public:
   void SetOrigin(const ORXMathPoint& origin) override;
   void SetSightDirection(const ORXMathDirection& sight) override { _state.sight = sight; }
   void SetUpDirection(const ORXMathDirection& up) override { _state.up = up; }
+  // Mode 0: the sight turns towards the new target. Mode 1: the target moves alone.
   void SetTarget(const ORXMathPoint& target) override;
   double GetViewAngle() override { return _state.viewAngle; }
   void SetViewAngle(double degrees) override { _state.viewAngle = degrees; }
@@ -97,7 +101,9 @@ public:
   void SetUpdateFlag(int flag) override { _state.updateFlag = flag; }
   // ORXICamFeatCamera
   int GetCameraMode() override { return _state.mode; }
-  void SetCameraMode(int mode) override { _state.mode = mode; }
+  // Leaving mode 1: the placement's sight and up, the target on the sight at its distance, and no
+  // explicit placement any more.
+  void SetCameraMode(int mode) override;
   int IsLocked() override { return _state.locked; }
   void SetLocked(int locked) override { _state.locked = locked; }
   void CopyFrom(ORXICamera* pOther) override;

@@ -44,6 +44,9 @@ public:
   // their title (radio and check buttons with their mark before it), a separator its caption and
   // a short line, a dialog with children its grid and rows.
   static std::vector<ORXDlgBox> LayOut(ORXDialog& root);
+  // A spinner laid out in that box shows its whole text, as the picture draws it, in its field:
+  // nothing cut at the field's side, nothing under the arrows. False for another dialog.
+  static bool ShowsWholeText(const ORXDlgBox& box);
 
   // Draws the dialog tree enlarged scale times (1 to 16) and writes it as a PNG: frames hold
   // their children, labels and buttons show their title, radio buttons a circle (with a dot when

@@ -31,6 +31,12 @@ public:
   // the rebuilds that RebuildShown asked for. False when the request was aborted.
   bool Call(const std::function<void()>& request);
 
+  // An event the host delivers on its next turn: once the outermost request under way has
+  // returned (at once when none is), each as a request of its own, in the order posted.
+  void Post(std::function<void()> event);
+  // Delivers the events posted so far (and those they post); the number delivered.
+  std::size_t DeliverPosted();
+
   // Shows an object in a viewer as the host's visualization does: asks its ORXI3DGeoVisu for
   // its representation (GiveRep) and adds it to the viewer. Returns the rep, or null.
   ORXRep* Show(ORXViewer* pViewer, ORXHostObject* pObject);
@@ -62,6 +68,8 @@ private:
   void RebuildPending();
 
   std::vector<ORXComponent*> _delayed;
+  std::vector<std::function<void()>> _posted;
+  bool _delivering = false;
   std::vector<Shown> _shown;
   int _calls = 0;                                    // requests into the module under way
   std::vector<ORXICamInfinitEnvironment*> _rebuilds; // compared only, never called

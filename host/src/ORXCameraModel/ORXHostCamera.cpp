@@ -46,8 +46,22 @@ void ORXHostCamera::SetOrigin(const ORXMathPoint& origin) {
 
 void ORXHostCamera::SetTarget(const ORXMathPoint& target) {
   _state.target = target;
+  if (_state.mode == 1) return;
   if (target.SquareDistanceTo(_state.origin) > 0)
     _state.sight = (target - _state.origin).Normalized();
+}
+
+void ORXHostCamera::SetCameraMode(int mode) {
+  if (_state.mode == 1 && mode != 1) {
+    if (_absPosition) {
+      _state.sight = _absPosition->columns[2].Normalized();
+      _state.up = _absPosition->columns[1].Normalized();
+      _absPosition.reset();
+    }
+    const double distance = _state.origin.DistanceTo(_state.target);
+    _state.target = _state.origin + _state.sight.Normalized() * distance;
+  }
+  _state.mode = mode;
 }
 
 void ORXHostCamera::CopyFrom(ORXICamera* pOther) {

@@ -29,6 +29,10 @@ const UnitRow* FindUnit(ORXDlgControl::Unit unit) {
 }
 
 constexpr int kMaxDecimals = 12;
+// How many significant digits a small number keeps, and its decimals at most (below that it
+// shows as 0).
+constexpr int kSignificantDigits = 3;
+constexpr int kMaxShownDecimals = 20;
 
 // One floating conversion with flags, width and precision, and any text around it ("%%" too).
 bool IsNumberFormat(const char* format) {
@@ -70,23 +74,27 @@ double ORXDlgControl::UnitFactor(Unit unit) {
   return pRow ? pRow->factor : 1.0;
 }
 
-double ORXDlgControl::Round(double value) const {
-  const double factor = UnitFactor(_unit);
-  const double scale = std::pow(10.0, _decimals);
-  const double shown = std::round(value * factor * scale) / scale;
-  // Beyond what a double holds in decimals, the value stays as it is.
-  if (!std::isfinite(shown) || std::abs(value * factor * scale) > 1e15) return value;
-  return shown / factor;
-}
-
 std::string ORXDlgControl::FormatNumber(double value) const {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", _decimals, value * UnitFactor(_unit));
+  const double shown = value * UnitFactor(_unit);
+  // A small number keeps three significant digits, so that it is told from its neighbours.
+  int decimals = _decimals;
+  if (shown != 0 && std::abs(shown) < 1) {
+    const int needed =
+        kSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(std::abs(shown))));
+    decimals = std::clamp(needed, _decimals, kMaxShownDecimals);
+  }
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*f", decimals, shown);
   std::string number = text;
-  if (!_fixed && number.find('.') != std::string::npos) {
-    number.erase(number.find_last_not_of('0') + 1);
+  if (const std::size_t point = number.find('.'); point != std::string::npos) {
+    // Zeros beyond the precision go, and all trailing zeros without fixed precision.
+    const std::size_t keep = _fixed ? point + 1 + static_cast<std::size_t>(_decimals) : point;
+    number.erase(std::max(number.find_last_not_of('0') + 1, keep));
     if (number.back() == '.') number.pop_back();
   }
+  // What rounds to zero is shown without a sign.
+  if (number.find_first_not_of("-0.") == std::string::npos && number.front() == '-')
+    number.erase(0, 1);
   return number;
 }
 
@@ -99,9 +107,8 @@ ORXDlgSpinner::ORXDlgSpinner(ORXDialog* pParent, const char* name, unsigned long
 ORXDlgSpinner::~ORXDlgSpinner() = default;
 
 double ORXDlgSpinner::Adjust(double value) const {
-  const double adjusted = std::clamp(Round(value), _min, _max);
-  // A value rounded to zero is shown without a sign.
-  return adjusted == 0 ? 0.0 : adjusted;
+  const double adjusted = std::clamp(value, _min, _max);
+  return adjusted == 0 ? 0.0 : adjusted; // no negative zero
 }
 
 void ORXDlgSpinner::Store(double value, int notify) {

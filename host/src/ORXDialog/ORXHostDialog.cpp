@@ -55,7 +55,7 @@ std::vector<std::vector<ORXDialog*>> Rows(const ORXDialog& dialog) {
 
 bool Stretches(const ORXDialog& parent, const ORXDialog* pChild) {
   for (const ORXDlgAttachment& a : parent.GetAttachments())
-    if (!a.horizontal && a.mode == 4 &&
+    if (!a.horizontal && a.mode == ORXDlgAttachRight &&
         std::find(a.controls.begin(), a.controls.end(), pChild) != a.controls.end())
       return true;
   return false;

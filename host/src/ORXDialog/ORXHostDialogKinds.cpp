@@ -61,13 +61,17 @@ void Border(cairo_t* pCairo, const ORXDlgBox& box, bool raised, int scale) {
   FillBox(pCairo, box.x + box.width - 1, box.y, 1, box.height, bottomRight, scale);
 }
 
+void SelectFont(cairo_t* pCairo, int scale) {
+  cairo_select_font_face(pCairo, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(pCairo, kFontSize * scale);
+}
+
 // Text vertically centred in the box, from x (or centred across it when x is negative).
 void Text(cairo_t* pCairo, const ORXDialog& dialog, const std::string& text, const ORXDlgBox& box,
           double x, int scale) {
   if (text.empty()) return;
   cairo_save(pCairo);
-  cairo_select_font_face(pCairo, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(pCairo, kFontSize * scale);
+  SelectFont(pCairo, scale);
   cairo_text_extents_t extents;
   cairo_text_extents(pCairo, text.c_str(), &extents);
   const double left =
@@ -193,6 +197,9 @@ void Arrow(cairo_t* pCairo, double x, double y, double direction, const Colour& 
   cairo_fill(pCairo);
 }
 
+// Where a spinner's text starts in its field.
+constexpr int kFieldTextLeft = 4;
+
 void PaintSpinner(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int scale) {
   const bool sensitive = ORXHostDialog::IsSensitive(dialog);
   const ORXDlgBox field{box.pDialog, box.x, box.y, box.width - kArrowsWidth, box.height};
@@ -204,7 +211,8 @@ void PaintSpinner(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int 
   cairo_rectangle(pCairo, (field.x + 1) * scale, (field.y + 1) * scale, (field.width - 2) * scale,
                   (field.height - 2) * scale);
   cairo_clip(pCairo);
-  Text(pCairo, dialog, static_cast<ORXDlgSpinner&>(dialog).GetText(), field, 4, scale);
+  Text(pCairo, dialog, static_cast<ORXDlgSpinner&>(dialog).GetText(), field, kFieldTextLeft,
+       scale);
   cairo_restore(pCairo);
   FillBox(pCairo, arrows.x, arrows.y, arrows.width, arrows.height, kFace, scale);
   Border(pCairo, {box.pDialog, arrows.x, arrows.y, arrows.width, arrows.height / 2}, true, scale);
@@ -372,6 +380,21 @@ const ORXDlgKind kKinds[] = {
 const ORXDlgKind kFrame{"ORXDlgFrame", MeasureNothing, PaintNothing};
 
 } // namespace
+
+bool ORXHostDialog::ShowsWholeText(const ORXDlgBox& box) {
+  auto* pSpinner = dynamic_cast<ORXDlgSpinner*>(box.pDialog);
+  if (!pSpinner) return false;
+  cairo_surface_t* pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* pCairo = cairo_create(pSurface);
+  SelectFont(pCairo, 1);
+  cairo_text_extents_t extents;
+  cairo_text_extents(pCairo, pSpinner->GetText().c_str(), &extents);
+  cairo_destroy(pCairo);
+  cairo_surface_destroy(pSurface);
+  // Inside the field's border, left of the arrows.
+  const double room = box.width - kArrowsWidth - 1 - kFieldTextLeft;
+  return extents.x_bearing + extents.width <= room;
+}
 
 const ORXDlgKind& ORXDlgKindOf(const ORXDialog& dialog) {
   for (const ORXDlgKind& kind : kKinds)

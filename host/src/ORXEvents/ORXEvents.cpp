@@ -70,16 +70,6 @@ ORXCallbackManager* ManagerOf(ORXBaseUnknown* pPublisher) {
 }
 } // namespace
 
-int AddCallback(ORXBaseUnknown* pSubscriber, ORXBaseUnknown* pPublisher, const char* event,
-                ORXCallback callback, void* pData) {
-  ORXCallbackManager* pManager = ManagerOf(pPublisher);
-  return pManager ? pManager->AddCallback(event, std::move(callback), pData, pSubscriber) : 0;
-}
-
-void RemoveCallback(ORXBaseUnknown*, ORXBaseUnknown* pPublisher, int id) {
-  if (ORXCallbackManager* pManager = ManagerOf(pPublisher)) pManager->RemoveCallback(id);
-}
-
 ORXCallbackManager* GetDefaultCallbackManager(ORXBaseUnknown* pObject) {
   if (!pObject) return nullptr;
   return ManagerOf(pObject->GetImpl(0));

@@ -91,7 +91,10 @@ void ORXISO::RemoveObject(ORXBaseUnknown* pObject, int) {
   });
 }
 
-void ORXISO::UpdateObject(ORXBaseUnknown*, int) { ++_updates; }
+void ORXISO::UpdateObject(ORXBaseUnknown* pObject, int) {
+  ++_updates;
+  _pLastUpdated = pObject;
+}
 
 bool ORXISO::Contains(ORXBaseUnknown* pObject) const {
   return pObject &&

@@ -53,7 +53,32 @@ bool ORXHostFrame::Call(const std::function<void()>& request) {
   }
   ProcessDelayedDestructions();
   if (_calls == 0) RebuildPending();
+  if (_calls == 0) DeliverPosted();
   return completed;
+}
+
+void ORXHostFrame::Post(std::function<void()> event) {
+  _posted.push_back(std::move(event));
+  if (_calls == 0) DeliverPosted();
+}
+
+std::size_t ORXHostFrame::DeliverPosted() {
+  // An event delivered below ends with a request too: it must not start the delivery again.
+  if (_delivering) return 0;
+  _delivering = true;
+  struct Done {
+    bool& delivering;
+    ~Done() { delivering = false; }
+  } done{_delivering};
+  std::size_t count = 0;
+  while (!_posted.empty()) {
+    std::vector<std::function<void()>> batch;
+    batch.swap(_posted);
+    for (const std::function<void()>& event : batch)
+      Call(event);
+    count += batch.size();
+  }
+  return count;
 }
 
 ORXRep* ORXHostFrame::Show(ORXViewer* pViewer, ORXHostObject* pObject) {
@@ -133,10 +158,12 @@ void ORXHostFrame::UnshowAll() {
 void ORXHostFrame::Reset() {
   UnshowAll();
   _rebuilds.clear();
+  _posted.clear();
   ProcessDelayedDestructions();
   if (ORXISO* pISO = _spEditor ? _spEditor->GetISO() : nullptr) pISO->Empty();
   ORXHostWindows::Get().Reset();
   ORXVisManager::Reset();
+  ORXViewer::SetVizViewersMade(true);
   _spEditor.reset();
   _spLayout.reset();
   ProcessDelayedDestructions();

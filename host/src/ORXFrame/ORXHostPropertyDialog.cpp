@@ -91,7 +91,9 @@ void ORXHostPropertyDialog::AddPage(const std::string& editor,
     pEdit->SelectObjects(accepted, proposed);
     pEdit->SetObjects(accepted);
   });
-  Realize(pPage);
+  // Making the windows is a request of its own: what the page sets up as they are made is
+  // announced on the host's next turn, once it has returned.
+  ORXHostFrame::Get().Call([pPage] { Realize(pPage); });
   ORXHostFrame::Get().Call([&] { pEdit->GetTitle(page.title); });
   _pages.push_back(std::move(page));
 }

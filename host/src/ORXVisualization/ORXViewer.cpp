@@ -2,6 +2,7 @@
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXFrame/ORXFrame.h"
 #include "ORXHost/ORXHostFaults.h"
+#include "ORXHost/ORXHostFrame.h"
 #include "ORXHost/ORXHostServices.h"
 #include "ORXVisualization/ORX3DLightSourceRep.h"
 #include "ORXVisualization/ORXRbaUIServices.h"
@@ -18,11 +19,25 @@ void ORXViewpoint::BeginUpdate() { ++_updateDepth; }
 
 void ORXViewpoint::EndUpdate(int notify) {
   if (_updateDepth > 0) --_updateDepth;
-  if (_updateDepth == 0 && notify && _pending) {
-    _pending = false;
-    const ORXHostFaults::Quiet quiet;
-    _spManager->DispatchCallbacks(VIEWPOINT_MODIFIED, nullptr, nullptr);
+  if (_updateDepth != 0 || !_pending) return;
+  if (!notify) {
+    if (!_posted) {
+      _posted = true;
+      ORXHostFrame::Get().Post([spThis = ORXSp<ORXViewpoint>(this)] { spThis->DeliverPosted(); });
+    }
+    return;
   }
+  _pending = false;
+  const ORXHostFaults::Quiet quiet;
+  _spManager->DispatchCallbacks(VIEWPOINT_MODIFIED, nullptr, nullptr);
+}
+
+void ORXViewpoint::DeliverPosted() {
+  _posted = false;
+  // Announced meanwhile, or in a group again: nothing more to say now.
+  if (!_pending || _updateDepth != 0) return;
+  _pending = false;
+  _spManager->DispatchCallbacks(VIEWPOINT_MODIFIED, nullptr, nullptr);
 }
 
 void ORXViewpoint::Changed() {
@@ -173,6 +188,7 @@ void ORXSupport::SetClippingPlanes(int count, const float* pPoints, const float*
   _clippingPoints.assign(pPoints, pPoints + n);
   _clippingNormals.assign(pNormals, pNormals + n);
   _clippingMode = mode;
+  ++_clippingChanges;
 }
 
 void ORXVizViewer::SetInfiniteEnvironment(ORXICamInfinitEnvironment* pEnvironment) {
@@ -181,9 +197,15 @@ void ORXVizViewer::SetInfiniteEnvironment(ORXICamInfinitEnvironment* pEnvironmen
 
 // ORXViewer
 
+namespace {
+bool vizViewersMade = true;
+} // namespace
+
+void ORXViewer::SetVizViewersMade(bool made) { vizViewersMade = made; }
+
 ORXViewer::ORXViewer()
     : _spViewpoint3D(ORXMake<ORX3DViewpoint>()), _spViewpoint2D(ORXMake<ORX2DViewpoint>()),
-      _spManager(ORXMake<ORXCallbackManager>()) {
+      _spManager(ORXMake<ORXCallbackManager>()), _hasVizViewer(vizViewersMade) {
   _support.SetSize(_width, _height);
 }
 
