@@ -206,6 +206,8 @@ assert.match(second.stderr.toString(), new RegExp(`^orxcam: serve: cannot listen
 
 // SIGTERM with a connection held open: gone within a second, exit status 0.
 const idle = net.connect(port, '127.0.0.1');
+// The server ends it as it stops: a reset is as good as a close.
+idle.on('error', () => {});
 await new Promise((resolve) => idle.on('connect', resolve));
 const { milliseconds, code, signal } = await stopServer(server, 'SIGTERM');
 idle.destroy();
