@@ -91,8 +91,12 @@ std::string Short(double value) {
   return text;
 }
 
+// Appended in place: GCC 12 at -O3 takes the chain of + on temporaries for an overflow
+// (-Wstringop-overflow) and stops the Release build.
 std::string Direction(const ORXMathDirection& d) {
-  return "(" + Short(d.x) + ", " + Short(d.y) + ", " + Short(d.z) + ")";
+  std::string text = "(";
+  text.append(Short(d.x)).append(", ").append(Short(d.y)).append(", ").append(Short(d.z));
+  return text.append(")");
 }
 
 // All that the pages edit or give back on Cancel.
