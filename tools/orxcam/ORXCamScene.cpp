@@ -221,7 +221,7 @@ SceneDesc ParseScene(const nlohmann::json& value) {
   return scene;
 }
 
-SceneDesc ParseSceneText(const std::string& text) {
+nlohmann::json ParseJsonText(const std::string& text) {
   if (const std::optional<std::string> deep = TooDeep(text, kMaxNesting, false))
     throw InputError(*deep, "nests arrays and objects deeper than " + std::to_string(kMaxNesting) +
                                 " levels (a scene file needs 5)");
@@ -249,8 +249,10 @@ SceneDesc ParseSceneText(const std::string& text) {
     }
     throw InputError("", why);
   }
-  return ParseScene(value);
+  return value;
 }
+
+SceneDesc ParseSceneText(const std::string& text) { return ParseScene(ParseJsonText(text)); }
 
 SceneDesc ReadSceneFile(const std::string& path) {
   std::string text;

@@ -82,6 +82,8 @@ const char* DefaultSceneText();
 // Reads a scene file: InputError when it cannot be read (not a regular file, larger than
 // kMaxSceneBytes), is not JSON, nests deeper than kMaxNesting, or has a bad field.
 SceneDesc ReadSceneFile(const std::string& path);
+// Parses JSON text: InputError when it is not JSON or nests deeper than kMaxNesting.
+nlohmann::json ParseJsonText(const std::string& text);
 // Parses the text of a scene file (errors as ReadSceneFile).
 SceneDesc ParseSceneText(const std::string& text);
 SceneDesc ParseScene(const nlohmann::json& scene);

@@ -19,6 +19,7 @@ void AddStepsManipulate(StepTable& table);
 void AddStepsControls(StepTable& table);
 void AddStepsWindow(StepTable& table);
 void AddStepsProperties(StepTable& table);
+void AddStepsNavigate(StepTable& table);
 
 const StepTable& Steps() {
   static const StepTable table = [] {
@@ -30,6 +31,7 @@ const StepTable& Steps() {
     AddStepsControls(t);
     AddStepsWindow(t);
     AddStepsProperties(t);
+    AddStepsNavigate(t);
     return t;
   }();
   return table;
@@ -180,10 +182,10 @@ void Session::Report(const std::string& kind, const std::string& what) const {
   out << "orxcam: " << stepPath << ' ' << kind << ": " << Printable(what) << '\n';
 }
 
-void CheckStepKinds(const nlohmann::json& steps) {
+void CheckStepKinds(const nlohmann::json& steps, std::size_t first) {
   const StepTable& table = Steps();
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    Fields step(steps[i], Index("session", i));
+    Fields step(steps[i], Index("session", first + i));
     const std::string kind = step.String("step");
     if (table.contains(kind)) continue;
     std::string known;
@@ -193,19 +195,25 @@ void CheckStepKinds(const nlohmann::json& steps) {
   }
 }
 
-void RunSession(Session& session, const nlohmann::json& steps) {
-  const StepTable& table = Steps();
-  CheckStepKinds(steps);
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    Fields step(steps[i], Index("session", i));
-    session.stepPath = step.Path();
-    table.find(step.String("step"))->second(session, step);
-    step.Finish();
-    session.handles.ReleaseUnlessShown(session.scene);
-  }
+void RunStep(Session& session, const nlohmann::json& step, std::size_t index) {
+  Fields fields(step, Index("session", index));
+  session.stepPath = fields.Path();
+  Steps().find(fields.String("step"))->second(session, fields);
+  fields.Finish();
+  session.handles.ReleaseUnlessShown(session.scene);
+}
+
+void EndSession(Session& session) {
   session.stepPath.clear();
   session.handles.Release();
   session.windows.clear();
+}
+
+void RunSession(Session& session, const nlohmann::json& steps) {
+  CheckStepKinds(steps);
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    RunStep(session, steps[i], i);
+  EndSession(session);
 }
 
 } // namespace orxcam

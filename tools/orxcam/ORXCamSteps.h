@@ -136,9 +136,15 @@ using StepTable = std::map<std::string, StepHandler, std::less<>>;
 
 // Every step kind, from every group.
 const StepTable& Steps();
-// Fails on the first step that is not an object or names no known kind.
-void CheckStepKinds(const nlohmann::json& steps);
+// Fails on the first step that is not an object or names no known kind; the steps are the
+// session's from the first-th on.
+void CheckStepKinds(const nlohmann::json& steps, std::size_t first = 0);
 // Runs the steps (a JSON array) in order; the first failure stops the session.
 void RunSession(Session& session, const nlohmann::json& steps);
+// Runs one step whose kind CheckStepKinds accepted, the index-th of the session (its messages
+// name "session[index]"), as RunSession runs each.
+void RunStep(Session& session, const nlohmann::json& step, std::size_t index);
+// What ends a session: the handles given up and the windows forgotten.
+void EndSession(Session& session);
 
 } // namespace orxcam

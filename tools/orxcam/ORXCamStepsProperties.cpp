@@ -159,10 +159,12 @@ void Properties(Session& session, Fields& step) {
 
 // {"step": "set", "field": "focalWheel", "value": "35"} types in the field's spinner;
 // {"step": "set", "field": "xOriginWheel", "path": [60, 90]} turns its wheel with the pointer;
+// {"step": "set", "field": "focalWheel", "arrow": "up"} clicks its spinner's up (or down) arrow;
 // {"step": "set", "field": "cylindricalRadio"} clicks a radio or check button.
 void Set(Session& session, Fields& step) {
   const std::string field = step.String("field");
-  const bool typed = step.Has("value"), dragged = step.Has("path");
+  const bool typed = step.Has("value"), dragged = step.Has("path"), stepped = step.Has("arrow");
+  const int arrow = step.Choice("arrow", {{"up", 1}, {"down", -1}}, 1);
   const std::string value = step.String("value", "");
   std::vector<float> path;
   const nlohmann::json& points = step.Array("path");
@@ -175,7 +177,8 @@ void Set(Session& session, Fields& step) {
     path.push_back(points[i].get<float>());
   }
   step.Finish();
-  if (typed && dragged) throw InputError(step.Path(), "set takes \"value\" or \"path\", not both");
+  if (typed + dragged + stepped > 1)
+    throw InputError(step.Path(), "set takes one of \"value\", \"path\" and \"arrow\"");
   ORXHostPropertyDialog& dialog = OpenDialog(session, "set");
   ORXCommand* pControl = nullptr;
   for (const ORXHostPropertyDialog::Page& page : dialog.GetPages())
@@ -195,8 +198,10 @@ void Set(Session& session, Fields& step) {
   bool done = false;
   std::string what;
   if (pRadio || pCheck) {
-    if (typed || dragged)
-      throw InputError(step.PathOf(typed ? "value" : "path"),
+    if (typed || dragged || stepped)
+      throw InputError(step.PathOf(typed     ? "value"
+                                   : dragged ? "path"
+                                             : "arrow"),
                        "\"" + field + "\" is a button: it is clicked, without value or path");
     done = pRadio ? ORXHostDialog::Click(*pRadio) : ORXHostDialog::Click(*pCheck);
     what = "clicked " + field + " (now " + Checked(pControl) + ")";
@@ -205,6 +210,10 @@ void Set(Session& session, Fields& step) {
     done = pViewer && ORXHostDialog::Drag(*pViewer, path);
     what = "turned " + field + "'s wheel from x " + NumberText(path.front()) + " to x " +
            NumberText(path.back()) + " (the field shows " + pSpinner->GetText() + ")";
+  } else if (stepped) {
+    done = ORXHostDialog::PressArrow(*pSpinner, arrow);
+    what = "pressed " + field + "'s " + (arrow > 0 ? "up" : "down") + " arrow (the field shows " +
+           pSpinner->GetText() + ")";
   } else {
     if (!typed)
       throw InputError(step.Path(), "set needs \"value\" (typed in the field) or \"path\" (its "
@@ -215,7 +224,8 @@ void Set(Session& session, Fields& step) {
     if (!done) throw InputError(step.PathOf("value"), "must be a number, got \"" + value + "\"");
     what = "typed " + value + " in " + field + " (the field shows " + pSpinner->GetText() + ")";
   }
-  if (!done && (pRadio || pCheck || dragged)) what += ": it cannot be used (insensitive)";
+  if (!done && (pRadio || pCheck || dragged || stepped))
+    what += ": it cannot be used (insensitive)";
   session.Report("set", what + ": " + CameraText(EditedCamera(session)));
 }
 

@@ -22,34 +22,6 @@ namespace orxcam {
 
 namespace {
 
-// The module registered in the host's dictionary for the run, and forgotten after it. A module
-// that the process already registered is used as it is.
-class ModuleLoad {
-public:
-  explicit ModuleLoad(const std::string& path) {
-    ORXDictionary& dictionary = ORXDictionary::Get();
-    if (!dictionary.GetRows().empty()) {
-      _message =
-          "using the module already registered (" + dictionary.GetRows().front().module + ")";
-      return;
-    }
-    const ORXLoadResult result = dictionary.LoadModule(path);
-    if (result.status != ORXLoadStatus::Loaded) throw Error(result.message);
-    _loaded = true;
-    _message = result.message + " from " + path;
-  }
-  ~ModuleLoad() {
-    if (_loaded) ORXDictionary::Get().Clear();
-  }
-  ModuleLoad(const ModuleLoad&) = delete;
-  ModuleLoad& operator=(const ModuleLoad&) = delete;
-  const std::string& Message() const { return _message; }
-
-private:
-  bool _loaded = false;
-  std::string _message;
-};
-
 // Names joined by commas (or the separator given, for entries that hold commas), the first
 // kListed of them: a summary line stays short at any size.
 class NameList {
@@ -128,6 +100,8 @@ std::string DescribePixels(ORXHostScene& scene) {
   return cameras.Text();
 }
 
+} // namespace
+
 // The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
 // command line gives, added to the scene; the files join the run's inputs. Gives the scene's name
 // as pictures and dumps show it: the scene's, and the files whose cameras it holds too.
@@ -178,7 +152,21 @@ void ReportModuleFaults(std::ostream& err) {
     Warn(err, "the module used a null " + name + " handle");
 }
 
-} // namespace
+ModuleLoad::ModuleLoad(const std::string& path) {
+  ORXDictionary& dictionary = ORXDictionary::Get();
+  if (!dictionary.GetRows().empty()) {
+    _message = "using the module already registered (" + dictionary.GetRows().front().module + ")";
+    return;
+  }
+  const ORXLoadResult result = dictionary.LoadModule(path);
+  if (result.status != ORXLoadStatus::Loaded) throw Error(result.message);
+  _loaded = true;
+  _message = result.message + " from " + path;
+}
+
+ModuleLoad::~ModuleLoad() {
+  if (_loaded) ORXDictionary::Get().Clear();
+}
 
 std::string DefaultModulePath() { return ORXCAM_DEFAULT_MODULE; }
 

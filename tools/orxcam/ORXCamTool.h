@@ -4,6 +4,7 @@
 // picture, the representation tree, a glTF file; then runs the scene's session steps.
 #pragma once
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +18,23 @@ namespace orxcam {
 
 // The module built beside this tool.
 std::string DefaultModulePath();
+
+struct SceneDesc;
+
+// The module registered in the host's dictionary while this lives, and forgotten after it. A
+// module that the process already registered is used as it is. Error when it cannot be loaded.
+class ModuleLoad {
+public:
+  explicit ModuleLoad(const std::string& path);
+  ~ModuleLoad();
+  ModuleLoad(const ModuleLoad&) = delete;
+  ModuleLoad& operator=(const ModuleLoad&) = delete;
+  const std::string& Message() const { return _message; }
+
+private:
+  bool _loaded = false;
+  std::string _message;
+};
 
 struct Args {
   std::optional<std::string> scene;  // none: the embedded default scene
@@ -32,6 +50,15 @@ struct Args {
 };
 
 void Configure(CLI::App& app, Args& args);
+// The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and
+// the command line gives (args.scene and args.importGltf), added to the scene; the files join the
+// run's inputs. Gives the scene's name as pictures and dumps show it: the title, and the files
+// whose cameras it holds too.
+std::string ImportCameras(const Args& args, const std::string& title, SceneDesc& desc,
+                          std::vector<std::filesystem::path>& inputs, std::ostream& out,
+                          std::ostream& err);
+// What the module reported to the host during the run, as warnings.
+void ReportModuleFaults(std::ostream& err);
 // The whole run; 0 when done, 1 after one line on err naming the bad input or what failed.
 int Run(const Args& args, std::ostream& out = std::cout, std::ostream& err = std::cerr);
 

@@ -1,4 +1,5 @@
 // orxcam's command line: parses the arguments and runs.
+#include "ORXCamServe.h"
 #include "ORXCamTool.h"
 
 #include <CLI/CLI.hpp>
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
   CLI::App app;
   orxcam::Args args;
   orxcam::Configure(app, args);
+  orxcam::ServeArgs serveArgs;
+  const CLI::App* pServe = orxcam::ConfigureServe(app, serveArgs);
   CLI11_PARSE(app, argc, argv);
+  if (pServe->parsed()) return orxcam::Serve(serveArgs);
   return orxcam::Run(args);
 }

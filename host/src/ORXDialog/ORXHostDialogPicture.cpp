@@ -8,19 +8,23 @@
 #include <cstring>
 #include <filesystem>
 
-std::string ORXHostDialog::WritePicture(ORXDialog& root, const std::string& path, int scale) {
-  if (scale < 1 || scale > 16)
-    return "the scale must be from 1 to 16, got " + std::to_string(scale);
-  const std::vector<ORXDlgBox> boxes = LayOut(root);
-  const int width = std::max(boxes.front().width, 1) * scale;
-  const int height = std::max(boxes.front().height, 1) * scale;
-  cairo_surface_t* pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* pCairo = cairo_create(pSurface);
+void ORXHostDialog::Draw(ORXDialog& root, cairo_t* pCairo, int scale) {
   // The dialog's face, then each dialog over its parent.
   cairo_set_source_rgb(pCairo, 240 / 255.0, 240 / 255.0, 240 / 255.0);
   cairo_paint(pCairo);
-  for (const ORXDlgBox& box : boxes)
+  for (const ORXDlgBox& box : LayOut(root))
     ORXDlgKindOf(*box.pDialog).paint(pCairo, *box.pDialog, box, scale);
+}
+
+std::string ORXHostDialog::WritePicture(ORXDialog& root, const std::string& path, int scale) {
+  if (scale < 1 || scale > 16)
+    return "the scale must be from 1 to 16, got " + std::to_string(scale);
+  const ORXDlgBox rootBox = LayOut(root).front();
+  const int width = std::max(rootBox.width, 1) * scale;
+  const int height = std::max(rootBox.height, 1) * scale;
+  cairo_surface_t* pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* pCairo = cairo_create(pSurface);
+  Draw(root, pCairo, scale);
   const cairo_status_t status = cairo_status(pCairo);
   cairo_destroy(pCairo);
   std::string error = status == CAIRO_STATUS_SUCCESS

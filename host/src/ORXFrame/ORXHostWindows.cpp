@@ -108,6 +108,16 @@ bool ORXHostWindows::Dolly(ORXViewer& viewer, double millimetres) {
                   ORXMathDirection(viewpoint.GetUpDirection()), focus - move);
 }
 
+bool ORXHostWindows::Pan(ORXViewer& viewer, double right, double up) {
+  ORX3DViewpoint& viewpoint = viewer.GetMain3DViewpoint();
+  const ORXMathDirection sight = ORXMathDirection(viewpoint.GetSightDirection());
+  const ORXMathDirection upward = ORXMathDirection(viewpoint.GetUpDirection());
+  const ORXMathVector shift = ORXMathDirection(viewpoint.GetRightDirection()).Normalized() * right +
+                              upward.Normalized() * up;
+  return Navigate(viewpoint, ORXMathPoint(viewpoint.GetOrigin()) + shift, sight, upward,
+                  viewpoint.GetFocus());
+}
+
 void ORXHostWindows::Reset() {
   for (ORXFrmAuxWindow* pWindow : GetWindows())
     DeleteWindow(*pWindow);

@@ -55,6 +55,9 @@ public:
   // enlarged without smoothing), 3D viewers what the viewer painter draws (enlarged the same
   // way); what is insensitive is greyed. Empty when written, else why not.
   static std::string WritePicture(ORXDialog& root, const std::string& path, int scale = 1);
+  // Draws the dialog tree as WritePicture does, through the cairo context (an image, or another
+  // surface such as SVG), from the origin of its user space: the root's LayOut size times scale.
+  static void Draw(ORXDialog& root, _cairo* pCairo, int scale = 1);
 
   // Draws a 3D viewer of a dialog: pCairo draws on an image of the size the layout gives the
   // viewer (its graphic size, wider when its row stretches it), width x height pixels, (0, 0) at

@@ -34,6 +34,9 @@ public:
   // distance that would reach the target stops 1 mm before it).
   static bool Orbit(ORXViewer& viewer, double degrees);
   static bool Dolly(ORXViewer& viewer, double millimetres);
+  // Or the eye and the target move together across the view, by the distances (millimetres)
+  // along the view's right and up directions.
+  static bool Pan(ORXViewer& viewer, double right, double up);
 
   // Deletes the windows still there, as the host does when the frame empties.
   void Reset();
