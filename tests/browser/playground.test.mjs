@@ -3,7 +3,7 @@
 // target handle, undo, turn Cam1's focal wheel and type 35 in its field, cancel, orbit in Cam3's
 // camera window and close it. The downloaded session log replays with `orxcam --scene` to the
 // server's state, dump for dump, and the page looks as its golden picture does.
-//   node playground.test.mjs ORXCAM        (ORXCAM_UPDATE_GOLDEN=1 writes the golden picture)
+//   node playground.test.mjs ORXCAM        (ORXCAM_UPDATE_REFERENCE=1 writes the golden picture)
 import { strict as assert } from 'node:assert';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -138,7 +138,7 @@ try {
   // The page as its golden picture shows it, within what font rendering changes.
   await page.mouse.move(0, 0);
   const shot = await page.screenshot();
-  if (process.env.ORXCAM_UPDATE_GOLDEN || !fs.existsSync(golden)) {
+  if (process.env.ORXCAM_UPDATE_REFERENCE || !fs.existsSync(golden)) {
     fs.mkdirSync(path.dirname(golden), { recursive: true });
     fs.writeFileSync(golden, shot);
     console.log(`wrote ${golden}`);

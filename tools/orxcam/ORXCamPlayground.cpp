@@ -10,18 +10,21 @@
 #include "ORXDialog/ORXNavigation3DViewer.h"
 #include "ORXFrame/ORXCommandHeader.h"
 #include "ORXFrame/ORXIContextualMenu.h"
-#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
 #include "ORXHost/ORXDialog/ORXHostDialog.h"
-#include "ORXHost/ORXTesting/ORXHostRecorder.h"
-#include "ORXHost/ORXNavigation/ORXHostSpecTree.h"
-#include "ORXHost/ORXUndo/ORXHostUndo.h"
 #include "ORXHost/ORXFrame/ORXHostWindows.h"
+#include "ORXHost/ORXNavigation/ORXHostSpecTree.h"
+#include "ORXHost/ORXObjectModeler/ORXDictionary.h"
+#include "ORXHost/ORXTesting/ORXHostRecorder.h"
+#include "ORXHost/ORXUndo/ORXHostUndo.h"
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -779,10 +782,18 @@ Reply Playground::Log() {
 
 Reply Playground::Dump() {
   Session& session = _spLive->session;
-  return {200,
-          DumpViewer(session.scene, session.title, session.compass)
-              .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-          {}};
+  // The dump is streamed to a file as orxcam writes it, so that both are the same bytes.
+  char path[] = "/tmp/orxcam-serve-dump-XXXXXX";
+  const int fd = ::mkstemp(path);
+  if (fd < 0) throw Error(std::string("cannot make a file for the dump: ") + std::strerror(errno));
+  ::close(fd);
+  struct Remove {
+    const char* path;
+    ~Remove() { ::unlink(path); }
+  } remove{path};
+  WriteRepDump(session.scene, path, session.title, session.compass);
+  std::ifstream in(path, std::ios::binary);
+  return {200, std::string(std::istreambuf_iterator<char>(in), {}), {}};
 }
 
 } // namespace orxcam

@@ -211,8 +211,7 @@ void PaintSpinner(cairo_t* pCairo, ORXDialog& dialog, const ORXDlgBox& box, int 
   cairo_rectangle(pCairo, (field.x + 1) * scale, (field.y + 1) * scale, (field.width - 2) * scale,
                   (field.height - 2) * scale);
   cairo_clip(pCairo);
-  Text(pCairo, dialog, static_cast<ORXDlgSpinner&>(dialog).GetText(), field, kFieldTextLeft,
-       scale);
+  Text(pCairo, dialog, static_cast<ORXDlgSpinner&>(dialog).GetText(), field, kFieldTextLeft, scale);
   cairo_restore(pCairo);
   FillBox(pCairo, arrows.x, arrows.y, arrows.width, arrows.height, kFace, scale);
   Border(pCairo, {box.pDialog, arrows.x, arrows.y, arrows.width, arrows.height / 2}, true, scale);

@@ -137,7 +137,7 @@ function renderTree(nodes) {
     icon.title = node.icon;
     icon.textContent = `[${iconText(node.icon)}]`;
     item.append(icon, node.text);
-    if (node.active) item.append(Object.assign(document.createElement('span'), { className: 'mark', textContent: 'looked through' }));
+    if (node.active) item.append(Object.assign(document.createElement('span'), { className: 'mark', textContent: 'active' }));
     if (node.camera) {
       item.addEventListener('click', () => act(() => step({ step: 'select', cameras: [node.camera] })));
       item.addEventListener('contextmenu', (event) => {
