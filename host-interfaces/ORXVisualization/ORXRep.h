@@ -188,6 +188,8 @@ public:
   // type 1 with mode 0: open polyline; type 1 with mode 2: closed loop.
   ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
       : ORX3DGP(pCoordinates, pointCount), _type(type), _mode(mode) {}
+  // The host's: its deleting destructor gives the points and the primitive back in one call.
+  ~ORX3DLineGP() override;
   bool IsClosed() const override { return _mode == 2; }
   int GetType() const override { return _type; }
 
@@ -201,6 +203,7 @@ class ORX_HOST_API ORX3DMarkerGP : public ORX3DGP {
 public:
   ORX3DMarkerGP(const float* pCoordinates, int pointCount, int symbol, int filled)
       : ORX3DGP(pCoordinates, pointCount), _symbol(symbol), _filled(filled) {}
+  ~ORX3DMarkerGP() override;
   int GetType() const override { return 0; }
   int GetMarkerSymbol() const override { return _symbol; }
   int IsFilled() const { return _filled; }

@@ -135,6 +135,9 @@ ORX3DGP::~ORX3DGP() {
   if (_pPoints) ORXRepPool::GiveBack(_pPoints, ORX3DGPPoints::BytesFor(_pPoints->count));
 }
 
+ORX3DLineGP::~ORX3DLineGP() = default;
+ORX3DMarkerGP::~ORX3DMarkerGP() = default;
+
 void* ORX3DGP::operator new(std::size_t size) { return ORXRepPool::Take(size); }
 
 void* ORX3DGP::operator new(std::size_t size, const std::nothrow_t&) noexcept {
