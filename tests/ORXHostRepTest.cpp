@@ -156,10 +156,19 @@ TEST_F(ORXHostRepTest, GroupKeepsItsChildrenInOrderPastItsFirstBlock) {
   const long reps = ORXRep::LiveCount();
   ORX3DBagRep* pGroup = ORX3DBagRep::CreateRep();
   std::vector<ORXRep*> added;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 100; ++i)
     added.push_back(ORX3DPointRep::CreateRep({static_cast<float>(i), 0, 0}, 5));
-    pGroup->AddChild(added.back());
-  }
+  // One by one and in batches, in place and past the first and later blocks; a null child, alone
+  // or in a batch, adds nothing.
+  const std::span<ORXRep* const> all(added);
+  pGroup->AddChild(all[0]);
+  std::vector<ORXRep*> batch(all.begin() + 1, all.begin() + 20);
+  batch.insert(batch.begin() + 5, nullptr);
+  pGroup->AddChildren(batch);
+  for (ORXRep* pChild : all.subspan(20, 10))
+    pGroup->AddChild(pChild);
+  pGroup->AddChildren({});
+  pGroup->AddChildren(all.subspan(30));
   pGroup->AddChild(nullptr);
   EXPECT_EQ(ORXRep::LiveCount(), reps + 101);
   ASSERT_EQ(pGroup->GetChildren().size(), 100u);

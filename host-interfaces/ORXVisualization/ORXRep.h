@@ -57,6 +57,9 @@ public:
   const char* GetKind() const override { return "ORX3DBagRep"; }
   // Takes ownership of the child (null: nothing).
   virtual void AddChild(ORXRep* pChild) = 0;
+  // Takes ownership of the children, appended in their order (null entries: nothing); when their
+  // room cannot be had it throws and takes none of them.
+  virtual void AddChildren(std::span<ORXRep* const> children) = 0;
   // Takes the child out of the group without destroying it; a rep that is not a child changes
   // nothing.
   virtual void RemoveChild(ORXRep* pChild) = 0;

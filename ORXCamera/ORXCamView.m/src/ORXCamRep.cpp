@@ -146,21 +146,33 @@ void ORXCamRep::BuildFullSymbol(ORXICamFeatCamera* pCamFeat) {
     pRayGroup = ORX3DBagRep::CreateRep();
     _pRoot->AddChild(pRayGroup);
   }
-  ORX3DLineRep* frame[4];
+  // The line group's lines (the frame's, then the brackets) and the rays, as the groups are to
+  // hold them: made in that order and handed to each group in one call. Those not yet handed over
+  // when a host call ends the build go with it.
+  ORX3DLineRep* lines[13] = {};
   ORX3DLineRep* rays[4] = {};
-  ORX3DLineRep* brackets[9];
+  ORXRep* lineChildren[13] = {};
+  ORXRep* rayChildren[4] = {};
+  bool linesHandedOver = false;
+  ORXCamOnAbort destroyLoose([&] {
+    if (!linesHandedOver)
+      for (ORXRep* pLine : lineChildren)
+        if (pLine) pLine->Destroy();
+    for (ORXRep* pRay : rayChildren)
+      if (pRay) pRay->Destroy();
+  });
   for (int i = 0; i < 4; ++i) {
-    frame[i] = ORX3DLineRep::CreateRep();
-    pLines->AddChild(frame[i]);
-    if (pRayGroup) {
-      rays[i] = ORX3DLineRep::CreateRep();
-      pRayGroup->AddChild(rays[i]);
-    }
+    lineChildren[i] = lines[i] = ORX3DLineRep::CreateRep();
+    if (pRayGroup) rayChildren[i] = rays[i] = ORX3DLineRep::CreateRep();
   }
-  for (ORX3DLineRep*& pBracket : brackets) {
-    pBracket = ORX3DLineRep::CreateRep();
-    pLines->AddChild(pBracket);
-  }
+  for (int i = 4; i < 13; ++i)
+    lineChildren[i] = lines[i] = ORX3DLineRep::CreateRep();
+  pLines->AddChildren(lineChildren);
+  linesHandedOver = true;
+  if (pRayGroup) pRayGroup->AddChildren(rayChildren);
+  destroyLoose.GotThrough();
+  ORX3DLineRep* const* frame = lines;
+  ORX3DLineRep* const* brackets = lines + 4;
   if (!pCamFeat) return;
 
   ORXMathPoint o, t;
