@@ -36,6 +36,8 @@ private:
 
 class ORXHostLineRep final : public ORXHostLeanRepOf<ORX3DLineRep> {
 public:
+  ORXHostLineRep() = default;
+  ORXHostLineRep(const ORXMathPointf& start, const ORXMathPointf& end) : _start(start), _end(end) {}
   void Modify(const ORXMathPointf& start, const ORXMathPointf& end) override {
     _start = start;
     _end = end;
@@ -102,6 +104,23 @@ ORX3DPointRep* ORX3DPointRep::CreateRep(const ORXMathPointf& point, int symbol) 
 ORX3DLineRep* ORX3DLineRep::CreateRep() {
   ORXHostFaults::Point("ORX3DLineRep::CreateRep");
   return new ORXHostLineRep();
+}
+
+namespace {
+[[gnu::noinline]] ORX3DLineRep* NewLineRep(const ORXMathPointf& start, const ORXMathPointf& end) {
+  ORXHostFaults::Point("ORX3DLineRep::CreateRep");
+  return new ORXHostLineRep(start, end);
+}
+} // namespace
+
+ORX3DLineRep* ORX3DLineRep::CreateRep(const ORXMathPointf& start, const ORXMathPointf& end) {
+  // A symbol's lines are made again at each rebuild: with no fault point armed and a block given
+  // back, the line is made without a call, and the rest goes to a call in tail position, so that
+  // this saves no registers.
+  if (!ORXHostFaults::IsActive()) [[likely]]
+    if (void* p = ORXRepPool::TakeGivenBack(sizeof(ORXHostLineRep))) [[likely]]
+      return ::new (p) ORXHostLineRep(start, end);
+  return NewLineRep(start, end);
 }
 
 ORX3DCustomRep* ORX3DCustomRep::CreateRep() {
