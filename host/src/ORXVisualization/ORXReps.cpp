@@ -144,9 +144,15 @@ ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
   auto* pPoints =
       static_cast<ORX3DGPPoints*>(ORXRepPool::Take(ORX3DGPPoints::BytesFor(pointCount)));
   pPoints->count = pointCount;
-  // A point is its three coordinates, one after the other.
-  std::memcpy(static_cast<void*>(pPoints + 1), pCoordinates,
-              static_cast<std::size_t>(pointCount) * sizeof(ORXMathPointf));
+  // A point is its three coordinates, one after the other. Two points (a segment) and four (a
+  // quad) are copied without a call into the library.
+  void* pTo = static_cast<void*>(pPoints + 1);
+  if (pointCount == 2)
+    std::memcpy(pTo, pCoordinates, 2 * sizeof(ORXMathPointf));
+  else if (pointCount == 4)
+    std::memcpy(pTo, pCoordinates, 4 * sizeof(ORXMathPointf));
+  else
+    std::memcpy(pTo, pCoordinates, static_cast<std::size_t>(pointCount) * sizeof(ORXMathPointf));
   _pPoints = pPoints;
 }
 
