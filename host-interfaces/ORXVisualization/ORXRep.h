@@ -106,6 +106,7 @@ class ORX_HOST_API ORX3DLineRep : public ORX3DRep {
 public:
   // From the origin to the origin until modified.
   static ORX3DLineRep* CreateRep();
+  // From start to end: what a symbol built afresh makes, without a Modify.
   static ORX3DLineRep* CreateRep(const ORXMathPointf& start, const ORXMathPointf& end);
   const char* GetKind() const override { return "ORX3DLineRep"; }
   virtual void Modify(const ORXMathPointf& start, const ORXMathPointf& end) = 0;
