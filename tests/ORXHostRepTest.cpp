@@ -1,6 +1,7 @@
 // The host's reps as they live in its rep pool: lists past their first block, primitives with more
 // points than they hold in place, and the pool and the live count back where they were once the
 // reps are destroyed. And the leak check itself: a rep left alive fails it.
+#include "ORXHost/ORXTesting/ORXHostFaults.h"
 #include "ORXHost/ORXVisualization/ORXHostRepPool.h"
 #include "ORXHostTest.h"
 
@@ -156,10 +157,19 @@ TEST_F(ORXHostRepTest, GroupKeepsItsChildrenInOrderPastItsFirstBlock) {
   const long reps = ORXRep::LiveCount();
   ORX3DBagRep* pGroup = ORX3DBagRep::CreateRep();
   std::vector<ORXRep*> added;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 100; ++i)
     added.push_back(ORX3DPointRep::CreateRep({static_cast<float>(i), 0, 0}, 5));
-    pGroup->AddChild(added.back());
-  }
+  // One by one and in batches, in place and past the first and later blocks; a null child, alone
+  // or in a batch, adds nothing.
+  const std::span<ORXRep* const> all(added);
+  pGroup->AddChild(all[0]);
+  std::vector<ORXRep*> batch(all.begin() + 1, all.begin() + 20);
+  batch.insert(batch.begin() + 5, nullptr);
+  pGroup->AddChildren(batch);
+  for (ORXRep* pChild : all.subspan(20, 10))
+    pGroup->AddChild(pChild);
+  pGroup->AddChildren({});
+  pGroup->AddChildren(all.subspan(30));
   pGroup->AddChild(nullptr);
   EXPECT_EQ(ORXRep::LiveCount(), reps + 101);
   ASSERT_EQ(pGroup->GetChildren().size(), 100u);
@@ -176,6 +186,25 @@ TEST_F(ORXHostRepTest, GroupKeepsItsChildrenInOrderPastItsFirstBlock) {
   pGroup->Destroy();
   EXPECT_EQ(ORXRep::LiveCount(), reps);
   EXPECT_EQ(ORXRepPoolNow().bytes, pool.bytes);
+}
+
+// Made with its points, a line keeps them whether its block is new or one given back (a rebuild
+// takes the blocks the symbol it replaces gave back), with fault points counted or not.
+TEST_F(ORXHostRepTest, LineMadeWithItsPointsKeepsThemInANewOrAGivenBackBlock) {
+  const ORXMathPointf start{1, 2, 3}, end{4, 5, 6};
+  for (bool counted : {false, true}) {
+    if (counted) ORXHostFaults::Get().StartCounting();
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE((counted ? "counted, line " : "line ") + std::to_string(i));
+      ORX3DLineRep* pLine = ORX3DLineRep::CreateRep(start, end);
+      EXPECT_EQ(pLine->GetStart(), start);
+      EXPECT_EQ(pLine->GetEnd(), end);
+      pLine->Destroy();
+    }
+    if (counted) {
+      EXPECT_EQ(ORXHostFaults::Get().StopCounting(), 2);
+    }
+  }
 }
 
 TEST_F(ORXHostRepTest, PrimitiveKeepsEveryPointWhateverTheirNumber) {

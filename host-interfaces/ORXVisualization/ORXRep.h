@@ -57,6 +57,9 @@ public:
   const char* GetKind() const override { return "ORX3DBagRep"; }
   // Takes ownership of the child (null: nothing).
   virtual void AddChild(ORXRep* pChild) = 0;
+  // Takes ownership of the children, appended in their order (null entries: nothing); when their
+  // room cannot be had it throws and takes none of them.
+  virtual void AddChildren(std::span<ORXRep* const> children) = 0;
   // Takes the child out of the group without destroying it; a rep that is not a child changes
   // nothing.
   virtual void RemoveChild(ORXRep* pChild) = 0;
@@ -103,6 +106,8 @@ class ORX_HOST_API ORX3DLineRep : public ORX3DRep {
 public:
   // From the origin to the origin until modified.
   static ORX3DLineRep* CreateRep();
+  // From start to end: what a symbol built afresh makes, without a Modify.
+  static ORX3DLineRep* CreateRep(const ORXMathPointf& start, const ORXMathPointf& end);
   const char* GetKind() const override { return "ORX3DLineRep"; }
   virtual void Modify(const ORXMathPointf& start, const ORXMathPointf& end) = 0;
   virtual const ORXMathPointf& GetStart() const = 0;
@@ -188,6 +193,8 @@ public:
   // type 1 with mode 0: open polyline; type 1 with mode 2: closed loop.
   ORX3DLineGP(const float* pCoordinates, int pointCount, int type, int mode)
       : ORX3DGP(pCoordinates, pointCount), _type(type), _mode(mode) {}
+  // The host's: its deleting destructor gives the points and the primitive back in one call.
+  ~ORX3DLineGP() override;
   bool IsClosed() const override { return _mode == 2; }
   int GetType() const override { return _type; }
 
@@ -201,6 +208,7 @@ class ORX_HOST_API ORX3DMarkerGP : public ORX3DGP {
 public:
   ORX3DMarkerGP(const float* pCoordinates, int pointCount, int symbol, int filled)
       : ORX3DGP(pCoordinates, pointCount), _symbol(symbol), _filled(filled) {}
+  ~ORX3DMarkerGP() override;
   int GetType() const override { return 0; }
   int GetMarkerSymbol() const override { return _symbol; }
   int IsFilled() const { return _filled; }

@@ -135,10 +135,51 @@ void ORXCamRep::Refresh() {
 void ORXCamRep::BuildFullSymbol(ORXICamFeatCamera* pCamFeat) {
   if (!_pRoot || !_spCamera) return;
   const int mode = pCamFeat ? pCamFeat->GetCameraMode() : 0;
-
   const bool perspective = _spCamera->GetProjectionType() == 0;
-  ORX3DPointRep* pEye = ORX3DPointRep::CreateRep({}, 5);
-  _pRoot->AddChild(pEye);
+
+  // The symbol's points, computed first so that each rep is made with its own: all at the origin
+  // for a camera without its frame values.
+  ORXMathPointf eye, corner[4], innerCorner[4], end[8];
+  if (pCamFeat) {
+    ORXMathPoint o, t;
+    ORXMathDirection up, right;
+    if (mode != 1) {
+      o = pCamFeat->GetFrameOrigin();
+      t = pCamFeat->GetFrameTarget();
+      up = pCamFeat->GetFrameUp();
+      right = pCamFeat->GetFrameSight().Cross(up).Normalized();
+    } else {
+      ORXMathTransformation position;
+      Kept(_spMovable, _spCamera.get())->GetAbsPosition(position, nullptr, 1);
+      right = position.columns[0].Normalized();
+      up = position.columns[1].Normalized();
+      o = _spCamera->GetOrigin();
+      t = _spCamera->GetTarget();
+    }
+
+    // Only the distance is single precision; the sizes stay double, the corners are narrowed
+    // last.
+    const float d = static_cast<float>(o.DistanceTo(t));
+    const double h = std::tan(pCamFeat->GetViewAngle() * ORXDegreeToRadian) * d;
+    const double w = AspectRatio() * h;
+    const ORXMathPoint m = perspective ? t : o + (t - o) * 0.5;
+    const ORXMathVector uh = up * h, rw = right * w;
+    const ORXMathPoint f[4] = {m - uh + rw, m + uh + rw, m + uh - rw, m - uh - rw};
+    ORXMathPoint inner[4];
+    for (int i = 0; i < 4; ++i)
+      inner[i] = m + (f[i] - m) * 0.8;
+
+    // Each point narrowed once, though most end more than one line.
+    eye = ToFloat(o);
+    for (int i = 0; i < 4; ++i) {
+      corner[i] = ToFloat(f[i]);
+      innerCorner[i] = ToFloat(inner[i]);
+      end[2 * i] = ToFloat(inner[i] + (inner[(i + 1) % 4] - inner[i]) * 0.2);
+      end[2 * i + 1] = ToFloat(inner[i] + (inner[(i + 3) % 4] - inner[i]) * 0.2);
+    }
+  }
+
+  _pRoot->AddChild(ORX3DPointRep::CreateRep(eye, 5));
   ORX3DBagRep* pLines = ORX3DBagRep::CreateRep();
   _pRoot->AddChild(pLines);
   ORX3DBagRep* pRayGroup = nullptr;
@@ -146,74 +187,35 @@ void ORXCamRep::BuildFullSymbol(ORXICamFeatCamera* pCamFeat) {
     pRayGroup = ORX3DBagRep::CreateRep();
     _pRoot->AddChild(pRayGroup);
   }
-  ORX3DLineRep* frame[4];
-  ORX3DLineRep* rays[4] = {};
-  ORX3DLineRep* brackets[9];
+  // The line group's lines (the frame's, then the brackets) and the rays, as the groups are to
+  // hold them: made in that order and handed to each group in one call. Those not yet handed over
+  // when a host call ends the build go with it.
+  ORXRep* lines[13] = {};
+  ORXRep* rays[4] = {};
+  bool linesHandedOver = false;
+  ORXCamOnAbort destroyLoose([&] {
+    if (!linesHandedOver)
+      for (ORXRep* pLine : lines)
+        if (pLine) pLine->Destroy();
+    for (ORXRep* pRay : rays)
+      if (pRay) pRay->Destroy();
+  });
   for (int i = 0; i < 4; ++i) {
-    frame[i] = ORX3DLineRep::CreateRep();
-    pLines->AddChild(frame[i]);
-    if (pRayGroup) {
-      rays[i] = ORX3DLineRep::CreateRep();
-      pRayGroup->AddChild(rays[i]);
-    }
+    lines[i] = ORX3DLineRep::CreateRep(corner[i], corner[(i + 1) % 4]);
+    if (pRayGroup) rays[i] = ORX3DLineRep::CreateRep(eye, corner[i]);
   }
-  for (ORX3DLineRep*& pBracket : brackets) {
-    pBracket = ORX3DLineRep::CreateRep();
-    pLines->AddChild(pBracket);
-  }
-  if (!pCamFeat) return;
-
-  ORXMathPoint o, t;
-  ORXMathDirection up, right;
-  if (mode != 1) {
-    o = pCamFeat->GetFrameOrigin();
-    t = pCamFeat->GetFrameTarget();
-    up = pCamFeat->GetFrameUp();
-    right = pCamFeat->GetFrameSight().Cross(up).Normalized();
-  } else {
-    ORXMathTransformation position;
-    Kept(_spMovable, _spCamera.get())->GetAbsPosition(position, nullptr, 1);
-    right = position.columns[0].Normalized();
-    up = position.columns[1].Normalized();
-    o = _spCamera->GetOrigin();
-    t = _spCamera->GetTarget();
-  }
-
-  // Only the distance is single precision; the sizes stay double, the corners are narrowed last.
-  const float d = static_cast<float>(o.DistanceTo(t));
-  const double h = std::tan(pCamFeat->GetViewAngle() * ORXDegreeToRadian) * d;
-  const double w = AspectRatio() * h;
-  const ORXMathPoint m = perspective ? t : o + (t - o) * 0.5;
-  const ORXMathVector uh = up * h, rw = right * w;
-  const ORXMathPoint f[4] = {m - uh + rw, m + uh + rw, m + uh - rw, m - uh - rw};
-  ORXMathPoint inner[4];
-  for (int i = 0; i < 4; ++i)
-    inner[i] = m + (f[i] - m) * 0.8;
-
-  ORXMathPoint ends[8];
+  // Bracket lines 2i and 2i+1 from each inner corner along its two sides; the last closes the
+  // corner of the fourth inner corner into the triangle.
   for (int i = 0; i < 4; ++i) {
-    ends[2 * i] = inner[i] + (inner[(i + 1) % 4] - inner[i]) * 0.2;
-    ends[2 * i + 1] = inner[i] + (inner[(i + 3) % 4] - inner[i]) * 0.2;
+    lines[4 + 2 * i] = ORX3DLineRep::CreateRep(innerCorner[i], end[2 * i]);
+    lines[5 + 2 * i] = ORX3DLineRep::CreateRep(innerCorner[i], end[2 * i + 1]);
   }
-  // Each point narrowed once, though most end more than one line.
-  const ORXMathPointf eye = ToFloat(o);
-  ORXMathPointf corner[4], innerCorner[4], end[8];
-  for (int i = 0; i < 4; ++i) {
-    corner[i] = ToFloat(f[i]);
-    innerCorner[i] = ToFloat(inner[i]);
-    end[2 * i] = ToFloat(ends[2 * i]);
-    end[2 * i + 1] = ToFloat(ends[2 * i + 1]);
-  }
-  pEye->Modify(eye);
-  for (int i = 0; i < 4; ++i) {
-    frame[i]->Modify(corner[i], corner[(i + 1) % 4]);
-    brackets[2 * i]->Modify(innerCorner[i], end[2 * i]);
-    brackets[2 * i + 1]->Modify(innerCorner[i], end[2 * i + 1]);
-    if (rays[i]) rays[i]->Modify(eye, corner[i]);
-  }
-  // Closes the corner of the fourth inner corner into the triangle.
-  brackets[8]->Modify(end[6], end[7]);
-  _pRoot->SetToUpdate(1);
+  lines[12] = ORX3DLineRep::CreateRep(end[6], end[7]);
+  pLines->AddChildren(lines);
+  linesHandedOver = true;
+  if (pRayGroup) pRayGroup->AddChildren(rays);
+  destroyLoose.GotThrough();
+  if (pCamFeat) _pRoot->SetToUpdate(1);
 }
 
 void ORXCamRep::BuildSimpleSymbol(ORXICamFeatCamera* pCamFeat) {

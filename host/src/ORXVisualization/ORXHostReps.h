@@ -40,6 +40,15 @@ public:
     std::construct_at(Data() + _size, std::move(value));
     ++_size;
   }
+  // Appends the values that are not null: all of them, or none when their block cannot be had.
+  void AppendNonNull(std::span<const T> values) {
+    if (values.size() > _capacity - _size) Grow(_size + values.size());
+    T* pData = Data();
+    std::uint32_t size = _size;
+    for (const T& value : values)
+      if (value) std::construct_at(pData + size++, value);
+    _size = size;
+  }
   void Erase(std::size_t index) {
     T* pData = Data();
     std::move(pData + index + 1, pData + _size, pData + index);
@@ -57,8 +66,15 @@ private:
   }
   // Out of line, so that the common append saves no registers.
   [[gnu::noinline]] void GrowAndPushBack(T value) {
+    Grow(_size + 1);
+    std::construct_at(Data() + _size, std::move(value));
+    ++_size;
+  }
+  // To at least that many entries.
+  void Grow(std::size_t least) {
     const std::size_t capacity =
-        InPlace() ? std::max<std::size_t>(16, 2 * N) : 2 * static_cast<std::size_t>(_capacity);
+        std::max(least, InPlace() ? std::max<std::size_t>(16, 2 * N)
+                                  : 2 * static_cast<std::size_t>(_capacity));
     // A rep does not hold billions of children or primitives: past that, as when the block
     // cannot be had.
     if (capacity > UINT32_MAX) throw std::bad_alloc();
@@ -69,8 +85,6 @@ private:
     if (!InPlace()) ORXRepPool::GiveBack(pOld, _capacity * sizeof(T));
     _place.pOutside = pData;
     _capacity = static_cast<std::uint32_t>(capacity);
-    std::construct_at(pData + _size, std::move(value));
-    ++_size;
   }
 
   std::uint32_t _size = 0, _capacity = N;
@@ -237,6 +251,9 @@ public:
 
   void AddChild(ORXRep * pChild) override {
     if (pChild) _children.PushBack(pChild);
+  }
+  void AddChildren(std::span<ORXRep* const> children) override {
+    _children.AppendNonNull(children);
   }
   void RemoveChild(ORXRep * pChild) override {
     const std::span<ORXRep*> children = _children.Entries();

@@ -45,6 +45,17 @@ public:
     return p;
   }
 
+  // A block of that size given back before, or null when there is none (Take carves one then).
+  static void* TakeGivenBack(std::size_t bytes) noexcept {
+    const std::size_t grains = GrainsOf(bytes);
+    if (bytes > kLargest || !_free[grains]) return nullptr;
+    FreeBlock* p = _free[grains];
+    Unpoison(p, grains);
+    _free[grains] = p->pNext;
+    _handedOut += grains * kGrain;
+    return p;
+  }
+
   static void GiveBack(void* p, std::size_t bytes) noexcept {
     if (!p) return;
     if (bytes > kLargest) {

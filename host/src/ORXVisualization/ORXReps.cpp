@@ -36,6 +36,8 @@ private:
 
 class ORXHostLineRep final : public ORXHostLeanRepOf<ORX3DLineRep> {
 public:
+  ORXHostLineRep() = default;
+  ORXHostLineRep(const ORXMathPointf& start, const ORXMathPointf& end) : _start(start), _end(end) {}
   void Modify(const ORXMathPointf& start, const ORXMathPointf& end) override {
     _start = start;
     _end = end;
@@ -104,6 +106,23 @@ ORX3DLineRep* ORX3DLineRep::CreateRep() {
   return new ORXHostLineRep();
 }
 
+namespace {
+[[gnu::noinline]] ORX3DLineRep* NewLineRep(const ORXMathPointf& start, const ORXMathPointf& end) {
+  ORXHostFaults::Point("ORX3DLineRep::CreateRep");
+  return new ORXHostLineRep(start, end);
+}
+} // namespace
+
+ORX3DLineRep* ORX3DLineRep::CreateRep(const ORXMathPointf& start, const ORXMathPointf& end) {
+  // A symbol's lines are made again at each rebuild: with no fault point armed and a block given
+  // back, the line is made without a call, and the rest goes to a call in tail position, so that
+  // this saves no registers.
+  if (!ORXHostFaults::IsActive()) [[likely]]
+    if (void* p = ORXRepPool::TakeGivenBack(sizeof(ORXHostLineRep))) [[likely]]
+      return ::new (p) ORXHostLineRep(start, end);
+  return NewLineRep(start, end);
+}
+
 ORX3DCustomRep* ORX3DCustomRep::CreateRep() {
   ORXHostFaults::Point("ORX3DCustomRep::CreateRep");
   return new ORXHostCustomRep();
@@ -125,15 +144,24 @@ ORX3DGP::ORX3DGP(const float* pCoordinates, int pointCount) {
   auto* pPoints =
       static_cast<ORX3DGPPoints*>(ORXRepPool::Take(ORX3DGPPoints::BytesFor(pointCount)));
   pPoints->count = pointCount;
-  // A point is its three coordinates, one after the other.
-  std::memcpy(static_cast<void*>(pPoints + 1), pCoordinates,
-              static_cast<std::size_t>(pointCount) * sizeof(ORXMathPointf));
+  // A point is its three coordinates, one after the other. Two points (a segment) and four (a
+  // quad) are copied without a call into the library.
+  void* pTo = static_cast<void*>(pPoints + 1);
+  if (pointCount == 2)
+    std::memcpy(pTo, pCoordinates, 2 * sizeof(ORXMathPointf));
+  else if (pointCount == 4)
+    std::memcpy(pTo, pCoordinates, 4 * sizeof(ORXMathPointf));
+  else
+    std::memcpy(pTo, pCoordinates, static_cast<std::size_t>(pointCount) * sizeof(ORXMathPointf));
   _pPoints = pPoints;
 }
 
 ORX3DGP::~ORX3DGP() {
   if (_pPoints) ORXRepPool::GiveBack(_pPoints, ORX3DGPPoints::BytesFor(_pPoints->count));
 }
+
+ORX3DLineGP::~ORX3DLineGP() = default;
+ORX3DMarkerGP::~ORX3DMarkerGP() = default;
 
 void* ORX3DGP::operator new(std::size_t size) { return ORXRepPool::Take(size); }
 
