@@ -118,6 +118,27 @@ TEST_F(ORXCamToggleCmdTest, ActiveModeMakesTheOneSelectedCameraActiveOrReleasesI
   }
 }
 
+// The reference host's viewer looks through its active camera: it takes the camera's view when
+// the camera becomes active, the next one's when another replaces it, and the view it had before
+// the first when none is active any more.
+TEST_F(ORXCamToggleCmdTest, TheViewerLooksThroughTheActiveCamera) {
+  pA->SetOrigin(ORXMathPoint(-3000, -1000, 200));
+  pB->SetOrigin(ORXMathPoint(2000, -4000, 900));
+  ORX3DViewpoint& viewpoint = Scene().Viewer().GetMain3DViewpoint();
+  viewpoint.SetOrigin(ORXMathPointf(10, -7000, 500));
+  viewpoint.SetAngle(25);
+  auto eye = [&] { return ORXMathPoint(viewpoint.GetOrigin()); };
+  for (const auto& [camera, expected] :
+       {std::pair{pA, pA->GetOrigin()}, std::pair{pB, pB->GetOrigin()},
+        std::pair{pB, ORXMathPoint(10, -7000, 500)}}) {
+    Scene().Select({camera});
+    ASSERT_TRUE(Run("ORXCamToggleActiveModeCmd"));
+    EXPECT_LT(eye().DistanceTo(expected), 1e-3) << ActiveName();
+  }
+  EXPECT_EQ(ActiveName(), "");
+  EXPECT_EQ(viewpoint.GetAngle(), 25);
+}
+
 TEST_F(ORXCamToggleCmdTest, LockFlipsEachSelectedCameraUpToTheFirstElementThatIsNoPath) {
   struct Case {
     const char* name;

@@ -362,13 +362,13 @@ TEST_F(OrxcamTest, DefaultSessionDragsUndoesAndMovesCam2WithTheCompass) {
        {"session-drag-cam1-target.png", "session-drag-undone.png", "session-compass-cam2.png"})
     EXPECT_TRUE(std::filesystem::exists(PathOf(picture))) << picture;
   ExpectLines(out, {"    undo  Camera Manipulation",
-                    "orxcam: session[18] undo: undid \"Start Camera Manipulation\", \"Camera "
+                    "orxcam: session[21] undo: undid \"Start Camera Manipulation\", \"Camera "
                     "Manipulation\"; cameras moved: Cam1",
-                    "orxcam: session[20] show: Cam2 is shown"});
-  EXPECT_NE(out.find("orxcam: session[15] drag: dragged Cam1's target from (-100, 0, 400) to "),
+                    "orxcam: session[23] show: Cam2 is shown"});
+  EXPECT_NE(out.find("orxcam: session[18] drag: dragged Cam1's target from (-100, 0, 400) to "),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("orxcam: session[21] compass-move: moved Cam2 with the compass in 10 steps: "
+  EXPECT_NE(out.find("orxcam: session[24] compass-move: moved Cam2 with the compass in 10 steps: "
                      "origin (2700, -1900, 1000) to (2100, -1500, 1500)"),
             std::string::npos)
       << out;

@@ -233,6 +233,56 @@ TEST_F(OrxcamTest, SummaryGivesThePixelsOfEachEyeAndTarget) {
   }
 }
 
+// The main viewer looks through its active camera: an active camera's target stands at the
+// picture's centre, in the summary's pixels as in what the picture shows (the product, which the
+// camera is aimed at), and when no camera is active any more the viewer shows its own view again.
+TEST_F(OrxcamTest, TheMainViewerLooksThroughTheActiveCamera) {
+  orxcam::Args args = ArgsHere();
+  std::string scene = TwoCameraScene();
+  scene.replace(scene.find("\"selected\": true"), 16, "\"selected\": true, \"active\": true");
+  args.scene = Write("active.json", scene);
+  ASSERT_EQ(Run(args), 0) << err;
+  EXPECT_NE(out.find("Cam1 eye behind the view target (320, 240);"), std::string::npos) << out;
+
+  args.scene = Write("toggled.json", WithSession(R"([
+      {"step": "render", "output": "own.png", "labels": false},
+      {"step": "select", "cameras": ["Cam2"]},
+      {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
+      {"step": "render", "output": "through.png", "labels": false},
+      {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
+      {"step": "select", "cameras": ["Cam1"]},
+      {"step": "render", "output": "back.png", "labels": false}])"));
+  ASSERT_EQ(Run(args), 0) << err;
+  const Image own(PathOf("own.png")), through(PathOf("through.png")), back(PathOf("back.png"));
+  ASSERT_EQ(through.width, 640);
+  // The centre of the product's grey lines: the box is centred on the target of both cameras.
+  auto centre = [](const Image& image) {
+    double x = 0, y = 0;
+    long n = 0;
+    for (int py = 0; py < image.height; ++py)
+      for (int px = 0; px < image.width; ++px)
+        if (image.Count({140, 140, 140}, px, py, px + 1, py + 1, 29) == 1) {
+          x += px;
+          y += py;
+          ++n;
+        }
+    return n ? std::pair{x / n, y / n} : std::pair{-1.0, -1.0};
+  };
+  const auto [x, y] = centre(through);
+  EXPECT_NEAR(x, 320, 20);
+  EXPECT_NEAR(y, 240, 20);
+  EXPECT_NE(centre(own), centre(through));
+  EXPECT_EQ(back.pixels, own.pixels);
+}
+
+// The default session's picture while Cam3 is active is the view through Cam3, and its caption
+// says so.
+TEST_F(OrxcamTest, DefaultSessionActiveCameraPicture) {
+  ASSERT_EQ(Run(ArgsHere()), 0) << err;
+  EXPECT_TRUE(ORXMatchesReference(PathOf("session-cam3-active-cam2-hidden.png"),
+                                  "orxcam-cam3-active.png", kPictureTolerance));
+}
+
 // Pixels of the picture in the product's grey; -1 when it cannot be read.
 long ProductPixels(const std::string& path) {
   cairo_surface_t* pSurface = cairo_image_surface_create_from_png(path.c_str());

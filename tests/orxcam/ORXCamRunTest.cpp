@@ -118,16 +118,22 @@ TEST_F(OrxcamTest, CameraLookedThroughShowsNothing) {
 }
 
 // Two cameras with the same eye: each symbol is named by its own camera, in the dump, the glTF
-// and the summary, also when the first is looked through and gives no symbol.
+// and the summary, also when the first is active and gives no symbol. The main viewer then looks
+// from that eye, where the other's constant-size pyramid has no size: the glTF has no mesh for it.
 TEST_F(OrxcamTest, CamerasSharingAnEyeKeepTheirOwnSymbols) {
   const struct {
     const char* name;
     const char* cam1Extra;
     std::vector<std::string> symbols;
     const char* summary;
+    std::vector<std::string> meshes;
   } cases[] = {
-      {"both shown", "", {"Cam1", "Cam2"}, "2 camera symbols (Cam1, Cam2); "},
-      {"the first looked through", ", \"active\": true", {"Cam2"}, "1 camera symbols (Cam2); "},
+      {"both shown",
+       "",
+       {"Cam1", "Cam2"},
+       "2 camera symbols (Cam1, Cam2); ",
+       {"Cam1 symbol", "Cam2 symbol"}},
+      {"the first active", ", \"active\": true", {"Cam2"}, "1 camera symbols (Cam2); ", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,10 +159,7 @@ TEST_F(OrxcamTest, CamerasSharingAnEyeKeepTheirOwnSymbols) {
     std::vector<std::string> meshes;
     for (const tinygltf::Node& node : model.nodes)
       if (node.mesh >= 0 && node.name != "Product") meshes.push_back(node.name);
-    std::vector<std::string> symbolNodes;
-    for (const std::string& camera : c.symbols)
-      symbolNodes.push_back(camera + " symbol");
-    EXPECT_EQ(meshes, symbolNodes);
+    EXPECT_EQ(meshes, c.meshes);
   }
 }
 

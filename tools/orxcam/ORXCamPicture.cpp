@@ -412,7 +412,23 @@ struct Legend {
   bool handles = false;
   bool compass = false;
   std::string active; // the main viewer's active camera, if any
+  std::string shown;  // the camera whose view the main viewer shows, if any
 };
+
+// Whether the viewpoint shows the camera's view: its eye, sight, up and projection.
+bool ShowsTheView(const ORX3DViewpoint& viewpoint, ORXHostCamera& camera) {
+  const ORXMathPoint origin = camera.GetOrigin();
+  const double tolerance = 1e-5 * std::max(1.0, origin.DistanceTo(camera.GetTarget()));
+  const bool conic = viewpoint.GetProjectionType() == ORX3DViewpoint::CONIC;
+  return origin.DistanceTo(ORXMathPoint(viewpoint.GetOrigin())) <= tolerance &&
+         ORXMathDirection(viewpoint.GetSightDirection())
+                 .Normalized()
+                 .Dot(camera.GetSightDirection().Normalized()) > 1 - 1e-6 &&
+         ORXMathDirection(viewpoint.GetUpDirection())
+                 .Normalized()
+                 .Dot(camera.GetUpDirection().Normalized()) > 1 - 1e-6 &&
+         conic == (camera.GetProjectionType() != 1);
+}
 
 constexpr Colour kPanelBorder{214, 214, 208, 255};
 
@@ -435,10 +451,16 @@ std::vector<Box> DrawCaption(Canvas& canvas, ORXViewer& viewer, const PictureOpt
                 vp.GetProjectionType() == ORX3DViewpoint::CONIC ? "perspective" : "parallel",
                 static_cast<double>(vp.GetAngle()));
   std::string viewLine = view;
-  // The reference host keeps the viewer's own viewpoint when a camera becomes active: the picture
-  // shows that, and says so.
-  if (!legend.active.empty())
-    viewLine += "; active camera " + legend.active + " (the viewer keeps its own viewpoint)";
+  // The viewer looks through its active camera until the view is moved or synchronised with
+  // another camera (an edit may do that while the camera stays active): the caption says which.
+  if (!legend.active.empty() && legend.active == legend.shown)
+    viewLine += "; the view through the active camera " + legend.active;
+  else if (!legend.active.empty())
+    viewLine += "; active camera " + legend.active +
+                (legend.shown.empty() ? ", the view moved away from it"
+                                      : ", the view synchronised with " + legend.shown);
+  else if (!legend.shown.empty())
+    viewLine += "; the view synchronised with " + legend.shown;
   std::vector<Box> panels;
   const double captionWidth =
       std::max(canvas.TextWidth(options.title, 14, true), canvas.TextWidth(viewLine, 11));
@@ -541,10 +563,15 @@ void Render(Canvas& canvas, ORXHostScene& scene, const PictureOptions& options) 
   const bool handlesShown = Draw(canvas, projector, handles, drawn, true);
   const bool compassShown = Draw(canvas, projector, compass, drawn);
   if (options.labels) {
-    Legend legend{handlesShown, compassShown, {}};
+    Legend legend{handlesShown, compassShown, {}, {}};
     if (&viewer == &scene.Viewer())
-      for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList())
+      for (const ORXSp<ORXHostCamera>& spCamera : scene.CameraList()) {
         if (IsLookedThrough(viewer, spCamera.get())) legend.active = spCamera->GetObjectName();
+        // The active camera first, when two show the same view.
+        if (ShowsTheView(viewpoint, *spCamera) &&
+            (legend.shown.empty() || legend.active == spCamera->GetObjectName()))
+          legend.shown = spCamera->GetObjectName();
+      }
     std::vector<Box> panels = DrawCaption(canvas, viewer, options, legend);
     DrawCompassLetters(canvas, projector, compass, panels);
     if (mainScene) DrawLabels(canvas, projector, scene, viewer, panels, drawn);

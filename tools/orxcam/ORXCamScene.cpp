@@ -14,14 +14,16 @@ namespace {
 // Millimetres; the product stands on z = 0. Cam1 (perspective) is selected and shows its full
 // symbol, Cam2 (parallel) and Cam3 (perspective) their pyramids; the session then selects the
 // parallel camera, then all three; opens Cam3's contextual menu among the three selected, makes
-// Cam3 alone the active camera (its symbol goes), hides Cam2, fails to hide Cam3, locks Cam1,
-// prints the tree and Cam1's menu and draws that; drags Cam1's target (starting on its handle, at
-// the target's pixel, which the summary prints) and draws it, prints the undo list, undoes the
-// drag and draws that; shows Cam2 again, moves it with the compass and draws it; makes Cam3 no
-// longer active, opens Cam3's window, draws it, turns the view in it by 40 degrees (which moves
-// Cam3) and draws the window and the main viewer, closes it and makes Cam3 active again; then
-// edits Cam1 as a double-click does, which synchronises the main viewer with Cam1, and draws what
-// the viewer shows then; last, it shows a slider-spinner at value 0 and after a drag of its wheel.
+// Cam3 alone the active camera (its symbol goes, the main viewer looks through it), hides Cam2,
+// fails to hide Cam3, locks Cam1, prints the tree and Cam1's menu and draws the view through Cam3;
+// makes Cam3 no longer active (the viewer gets its own view back), so that the summary's pixels
+// hold for what follows: drags Cam1's target (starting on its handle, at the target's pixel, which
+// the summary prints) and draws it, prints the undo list, undoes the drag and draws that; shows
+// Cam2 again, moves it with the compass and draws it; opens Cam3's window, draws it, turns the
+// view in it by 40 degrees (which moves Cam3) and draws the window and the main viewer, closes it
+// and makes Cam3 active again; then edits Cam1 as a double-click does, which synchronises the
+// main viewer with Cam1 while Cam3 stays active, and draws what the viewer shows then; last, it
+// shows a slider-spinner at value 0 and after a drag of its wheel.
 const char* const kDefaultScene = R"({
   "viewer": {
     "width": 800,
@@ -63,6 +65,9 @@ const char* const kDefaultScene = R"({
     {"step": "tree"},
     {"step": "menu", "camera": "Cam1"},
     {"step": "render", "output": "session-cam3-active-cam2-hidden.png"},
+    {"step": "select", "cameras": ["Cam3"]},
+    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
+    {"step": "select", "cameras": ["Cam1"]},
     {"step": "drag", "camera": "Cam1", "handle": "target",
      "path": [[370, 307], [385, 296], [400, 285], [415, 275], [430, 266]]},
     {"step": "render", "output": "session-drag-cam1-target.png"},
@@ -74,7 +79,6 @@ const char* const kDefaultScene = R"({
      "rotation": {"axis": [0, 0, 1], "degrees": 25}},
     {"step": "render", "output": "session-compass-cam2.png"},
     {"step": "select", "cameras": ["Cam3"]},
-    {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
     {"step": "window-open", "camera": "Cam3"},
     {"step": "render", "window": "Cam3", "output": "session-window-cam3.png"},
     {"step": "window-navigate", "camera": "Cam3", "orbit": 40},
@@ -298,6 +302,7 @@ void BuildScene(ORXHostScene& host, const SceneDesc& scene) {
     host.Product().AddBox(box);
 
   std::vector<ORXHostCamera*> selected;
+  ORXHostCamera* pActive = nullptr;
   for (const CameraDesc& c : scene.cameras) {
     ORXCameraState state;
     state.name = c.name;
@@ -324,7 +329,7 @@ void BuildScene(ORXHostScene& host, const SceneDesc& scene) {
       pCamera->SetExplicitAbsPosition(placement);
     }
     if (c.selected) selected.push_back(pCamera);
-    if (c.active) host.Environment().SetActiveCamera(pCamera, 0);
+    if (c.active) pActive = pCamera;
   }
   host.Select(selected);
 
@@ -340,6 +345,9 @@ void BuildScene(ORXHostScene& host, const SceneDesc& scene) {
   viewpoint.SetProjectionType(v.parallel ? ORX3DViewpoint::CYLINDRIC : ORX3DViewpoint::CONIC);
   viewpoint.SetZoom(static_cast<float>(v.zoom));
   viewpoint.EndUpdate(1);
+  // Last: the viewer then looks through the active camera, and gets the view above back when the
+  // camera stops being active.
+  if (pActive) host.Environment().SetActiveCamera(pActive, 0);
 }
 
 } // namespace orxcam

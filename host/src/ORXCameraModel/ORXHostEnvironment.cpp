@@ -10,7 +10,19 @@ ORXSp<ORXHostEnvironment> ORXHostEnvironment::Clone() const {
 }
 
 void ORXHostEnvironment::SetActiveCamera(ORXICamFeatCamera* pCamera, int) {
-  const bool changed = !ORXOmxAreCOMEqual(pCamera, _spActive.get());
+  if (ORXOmxAreCOMEqual(pCamera, _spActive.get())) {
+    _spActive = ORXSp(pCamera);
+    return;
+  }
+  const bool hadOne = static_cast<bool>(_spActive);
   _spActive = ORXSp(pCamera);
-  if (changed) ORXHostFrame::Get().RebuildShown(this);
+  if (_pViewer) {
+    ORX3DViewpoint& viewpoint = _pViewer->GetMain3DViewpoint();
+    if (!hadOne) _before = ORXHostView::Of(viewpoint);
+    if (pCamera)
+      ORXHostShowCamera(viewpoint, pCamera);
+    else
+      _before.PutInto(viewpoint);
+  }
+  ORXHostFrame::Get().RebuildShown(this);
 }

@@ -8,6 +8,7 @@ ORXHostScene::ORXHostScene()
       _spViewer(ORXMake<ORX3DViewer>()), _spEnvironment(ORXMake<ORXHostEnvironment>()),
       _spEditor(ORXMake<ORXFrmEditor>()) {
   _spViewer->SetEnvironment(_spEnvironment.get());
+  _spEnvironment->ShowIn(_spViewer.get());
   _spViewer->SetPicker([pProduct = _spProduct.get()](const ORXMathPoint& start,
                                                      const ORXMathDirection& direction,
                                                      double& distance) {
@@ -31,6 +32,7 @@ ORXHostScene::~ORXHostScene() {
   }
   _spEditor->GetCSO() ? _spEditor->GetCSO()->Empty() : void();
   _spEditor->GetISO() ? _spEditor->GetISO()->Empty() : void();
+  _spEnvironment->ShowIn(nullptr);
   _spEnvironment->SetActiveCamera(nullptr, 0);
   _spCameras->DeleteAll();
   _spProduct->Delete();

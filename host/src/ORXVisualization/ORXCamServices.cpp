@@ -3,6 +3,7 @@
 #include "ORXFrame/ORXCamViewsToolsPanels.h"
 #include "ORXHost/ORXCameraModel/ORXHostCamera.h"
 #include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXVisualization/ORXHostView.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ void ShowCamera(ORX3DViewpoint& viewpoint, ORXI3DCamera& camera) {
   viewpoint.EndUpdate(1);
 }
 
-void ShowCamera(ORX3DViewpoint& viewpoint, ORXICamera* pCamera) {
-  if (ORXSp<ORXI3DCamera> sp3D = ORXQuery<ORXI3DCamera>(pCamera)) ShowCamera(viewpoint, *sp3D);
-}
-
 // What the viewpoint shows, written into a camera.
 void TakeViewpoint(ORXIFeatCamera& camera, ORX3DViewpoint& viewpoint) {
   ORXMathPointf target;
@@ -54,11 +51,32 @@ ORX3DViewpoint* As3D(ORXViewpoint* pViewpoint) {
 
 } // namespace
 
+void ORXHostShowCamera(ORX3DViewpoint& viewpoint, ORXICamera* pCamera) {
+  if (ORXSp<ORXI3DCamera> sp3D = ORXQuery<ORXI3DCamera>(pCamera)) ShowCamera(viewpoint, *sp3D);
+}
+
+ORXHostView ORXHostView::Of(const ORX3DViewpoint& viewpoint) {
+  return {viewpoint.GetOrigin(), viewpoint.GetSightDirection(), viewpoint.GetUpDirection(),
+          viewpoint.GetFocus(),  viewpoint.GetProjectionType(), viewpoint.GetAngle(),
+          viewpoint.GetZoom()};
+}
+
+void ORXHostView::PutInto(ORX3DViewpoint& viewpoint) const {
+  viewpoint.BeginUpdate();
+  viewpoint.SetOrigin(origin);
+  viewpoint.SetSightDirection(sight, up);
+  viewpoint.SetFocus(focus);
+  viewpoint.SetProjectionType(projection);
+  viewpoint.SetAngle(angle);
+  viewpoint.SetZoom(zoom);
+  viewpoint.EndUpdate(1);
+}
+
 long ORXApplyCameraToViewer(ORXViewer* pViewer, ORXICamera* pCamera) {
   ORXHostServices& services = ORXHostServices::Get();
   services.Enter("ORXApplyCameraToViewer", NameOf(pCamera));
   if (!pViewer || !ORXQuery<ORXI3DCamera>(pCamera)) return E_FAIL;
-  ShowCamera(pViewer->GetMain3DViewpoint(), pCamera);
+  ORXHostShowCamera(pViewer->GetMain3DViewpoint(), pCamera);
   return services.GetApplyCameraStatus();
 }
 
@@ -66,7 +84,7 @@ void ApplyCameraToViewpoint(ORXViewpoint* pViewpoint, ORXICamera* pCamera, int o
   ORXHostServices::Get().Enter("ApplyCameraToViewpoint", NameOf(pCamera) + "," +
                                                              std::to_string(option) + "," +
                                                              std::to_string(flag));
-  if (ORX3DViewpoint* p3D = As3D(pViewpoint)) ShowCamera(*p3D, pCamera);
+  if (ORX3DViewpoint* p3D = As3D(pViewpoint)) ORXHostShowCamera(*p3D, pCamera);
 }
 
 ORXSp<ORXICamera> CreateCameraFromViewpoint(ORX3DViewpoint& viewpoint) {
@@ -92,5 +110,5 @@ void ORXCamServices::UpdateCameraFromViewpoint(ORXI3DCamera* pCamera, ORXViewpoi
 
 void ORXCamViewsToolsPanels::ApplyCameraToViewer(ORXICamera* pCamera, ORXViewer* pViewer) {
   ORXHostServices::Get().Enter("ORXCamViewsToolsPanels::ApplyCameraToViewer", NameOf(pCamera));
-  if (pViewer) ShowCamera(pViewer->GetMain3DViewpoint(), pCamera);
+  if (pViewer) ORXHostShowCamera(pViewer->GetMain3DViewpoint(), pCamera);
 }

@@ -3,7 +3,9 @@
 
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXHost/ORXServices/ORXHostServices.h"
+#include "ORXHost/ORXVisualization/ORXHostView.h"
 #include "ORXObjectModeler/ORXComponent.h"
+#include "ORXVisualization/ORXViewer.h"
 
 // What an environment holds, copied as a whole when it is cloned.
 struct ORXHostEnvironmentState {
@@ -53,10 +55,16 @@ public:
   ORXHostEnvironment() = default;
 
   void GetActiveCamera(ORXSp<ORXICamFeatCamera>& spCamera) override { spCamera = _spActive; }
-  // A change of the camera looked through rebuilds what the viewers of this environment show, as
-  // a platform's visualization does (ORXHostFrame::RebuildShown): a camera that stops being
-  // looked through gets its symbol back, one that starts loses it.
+  // A change of the active camera rebuilds what the viewers of this environment show, as a
+  // platform's visualization does (ORXHostFrame::RebuildShown): a camera that stops being active
+  // gets its symbol back, one that starts loses it. The viewer the environment is shown in
+  // (ShowIn) then looks through the new active camera: it takes the camera's view when the camera
+  // becomes active (it does not follow the camera's later moves), and gets back the view it had
+  // before the first active camera when there is none any more.
   void SetActiveCamera(ORXICamFeatCamera* pCamera, int = 0) override;
+  // The viewer whose main viewpoint looks through the active camera; null for none. Not the
+  // environment's owner: whoever sets it clears it before the viewer goes.
+  void ShowIn(ORXViewer* pViewer) { _pViewer = pViewer; }
 
   float GetISO() override { return _iSO; }
   void SetISO(float value) override { _iSO = value; }
@@ -138,4 +146,9 @@ public:
 
 protected:
   ~ORXHostEnvironment() override = default;
+
+private:
+  // Not copied by Clone: a clone is shown in no viewer until told.
+  ORXViewer* _pViewer = nullptr;
+  ORXHostView _before; // the viewer's view while it has no active camera
 };
