@@ -1,6 +1,7 @@
 #include "ORXCamFrmWindow.h"
 
 #include "ORXCamCurrent.h"
+#include "ORXCamViewModes.h"
 #include "ORXCameraModel/ORXICamEvents.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
@@ -11,9 +12,6 @@
 #include "ORXVisualization/ORXVisManager.h"
 
 namespace {
-
-// View modes: 0 and each bit up to 8192.
-constexpr int kViewModes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
 
 ORX3DLightSourceRep* CopyOf(const ORX3DLightSourceRep* pLight) {
   return pLight ? ORX3DLightSourceRep::CreateRep(*pLight) : nullptr;
@@ -78,8 +76,7 @@ void ORXCamFrmWindow::MakeViewer() {
 }
 
 void ORXCamFrmWindow::CopyViewer(ORXViewer& source, ORXViewer& destination) {
-  for (int mode : kViewModes)
-    destination.SetViewMode(mode, source.ViewMode(mode));
+  ORXCamViewModes::Copy(source, destination);
   float red = 0, green = 0, blue = 0;
   source.GetBackgroundColor(red, green, blue);
   destination.SetBackgroundColor(red, green, blue, 1);

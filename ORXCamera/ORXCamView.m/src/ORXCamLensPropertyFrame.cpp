@@ -3,6 +3,7 @@
 #include "ORXCamCurrent.h"
 #include "ORXCamLensConversion.h"
 #include "ORXCamSliderSpinner.h"
+#include "ORXCamViewModes.h"
 #include "ORXCamViewpointUpdateScope.h"
 #include "ORXCameraModel/ORXICamInfinitEnvironment.h"
 #include "ORXDialog/ORXNavigation3DViewer.h"
@@ -28,7 +29,6 @@ constexpr int kTextWidth = 12;
 // The preview viewpoint numbers the projections the other way round.
 constexpr int kViewpointConical = 1;
 constexpr int kViewpointCylindrical = 0;
-constexpr int kViewModes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
 // The view modes a preview without a visualization viewer sets instead of taking the current
 // viewer's environment, as {mode, state}.
 constexpr int kNoEnvironmentModes[][2] = {{8, 1}, {2, 0}};
@@ -101,8 +101,7 @@ void ORXCamLensPropertyFrame::CopyCurrentViewer() {
   ORXViewer* pCurrent = ORXCamCurrent::WindowViewer();
   if (!pCurrent) return;
   ORX3DViewer& preview = *_pViewer->GetViewer();
-  for (int mode : kViewModes)
-    preview.SetViewMode(mode, pCurrent->ViewMode(mode));
+  ORXCamViewModes::Copy(*pCurrent, preview);
   if (ORXVizViewer* pVizViewer = preview.GetVizViewer()) {
     // A 3D viewer is a platform class that answers no interface of its own: only a cast tells one.
     if (auto* pCurrent3D = dynamic_cast<ORX3DViewer*>(pCurrent)) {
