@@ -6,7 +6,6 @@
 #include "ORXEvents/ORXIModelEvents.h"
 #include "ORXEvents/ORXNotification.h"
 #include "ORXFrame/ORXEditorPage.h"
-#include "ORXFrame/ORXFrame.h"
 #include "ORXVisualization/ORXIRedrawEvent.h"
 
 #include <algorithm>
