@@ -2,6 +2,7 @@
 
 #include "ORXCamRep.h"
 #include "ORXCameraModel/ORXICamera.h"
+#include "ORXEvents/ORXIModelEvents.h"
 
 namespace {
 // The inheritance mode the symbol's root takes when the graphic properties give it a colour.

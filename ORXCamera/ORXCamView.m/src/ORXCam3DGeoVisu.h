@@ -4,7 +4,6 @@
 
 #include "ORXCamModule.h"
 #include "ORXCamSubscription.h"
-#include "ORXEvents/ORXIModelEvents.h"
 #include "ORXVisualization/ORXExtIVisu.h"
 
 class ORXCamRep;
