@@ -16,6 +16,15 @@
 #include <cstdio>
 #include <utility>
 
+namespace {
+// Marks a pass under way (a delivery, a rebuild) until the scope ends, however it ends.
+struct Running {
+  bool& running;
+  explicit Running(bool& flag) : running(flag) { running = true; }
+  ~Running() { running = false; }
+};
+} // namespace
+
 ORXHostFrame& ORXHostFrame::Get() {
   static ORXHostFrame frame;
   return frame;
@@ -52,8 +61,10 @@ bool ORXHostFrame::Call(const std::function<void()>& request) {
     }
   }
   ProcessDelayedDestructions();
-  if (_calls == 0) RebuildPending();
-  if (_calls == 0) DeliverPosted();
+  if (_calls == 0) {
+    RebuildPending();
+    DeliverPosted();
+  }
   return completed;
 }
 
@@ -65,11 +76,7 @@ void ORXHostFrame::Post(std::function<void()> event) {
 std::size_t ORXHostFrame::DeliverPosted() {
   // An event delivered below ends with a request too: it must not start the delivery again.
   if (_delivering) return 0;
-  _delivering = true;
-  struct Done {
-    bool& delivering;
-    ~Done() { delivering = false; }
-  } done{_delivering};
+  const Running running(_delivering);
   std::size_t count = 0;
   while (!_posted.empty()) {
     std::vector<std::function<void()>> batch;
@@ -112,11 +119,7 @@ void ORXHostFrame::RebuildShown(ORXICamInfinitEnvironment* pEnvironment) {
 void ORXHostFrame::RebuildPending() {
   // The requests made below end here too: they must not start it again.
   if (_rebuilding) return;
-  _rebuilding = true;
-  struct Done {
-    bool& rebuilding;
-    ~Done() { rebuilding = false; }
-  } done{_rebuilding};
+  const Running running(_rebuilding);
   while (!_rebuilds.empty()) {
     const std::vector<ORXICamInfinitEnvironment*> environments = std::move(_rebuilds);
     _rebuilds.clear();

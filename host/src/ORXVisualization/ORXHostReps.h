@@ -145,16 +145,15 @@ inline std::array<std::uint8_t, 4> ORXRepColorBytes(int red, int green, int blue
   return {byte(red), byte(green), byte(blue), byte(alpha)};
 }
 
-// Every rep of kind I: allocated in the pool.
-template <class I>
-class [[gnu::visibility("hidden")]] ORXHostRepBase
-    : public I{public : template <class... Args> explicit ORXHostRepBase(Args && ... args) :
-                   I(std::forward<Args>(args)...){} static void * operator new(std::size_t size){
-                                                                      return ORXRepPool::Take(size);
-}
-static void operator delete(void* p, std::size_t size) noexcept { ORXRepPool::GiveBack(p, size); }
-}
-;
+// Every rep of kind I: allocated in the pool. (The attribute in this spelling, which the
+// formatter reads right with a template parameter as base.)
+template <class I> class __attribute__((visibility("hidden"))) ORXHostRepBase : public I {
+public:
+  template <class... Args>
+  explicit ORXHostRepBase(Args&&... args) : I(std::forward<Args>(args)...) {}
+  static void* operator new(std::size_t size) { return ORXRepPool::Take(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { ORXRepPool::GiveBack(p, size); }
+};
 
 // A rep of kind I keeping its colour and show attribute in place (8 bytes with a flag saying
 // whether it has an entry aside): groups and custom reps.

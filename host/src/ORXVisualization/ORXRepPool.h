@@ -37,23 +37,14 @@ public:
   static void* Take(std::size_t bytes) {
     if (bytes > kLargest) return ::operator new(bytes);
     const std::size_t grains = GrainsOf(bytes);
-    FreeBlock* p = _free[grains];
-    if (!p) return Carve(grains);
-    Unpoison(p, grains);
-    _free[grains] = p->pNext;
-    _handedOut += grains * kGrain;
-    return p;
+    return _free[grains] ? Pop(grains) : Carve(grains);
   }
 
   // A block of that size given back before, or null when there is none (Take carves one then).
   static void* TakeGivenBack(std::size_t bytes) noexcept {
     const std::size_t grains = GrainsOf(bytes);
     if (bytes > kLargest || !_free[grains]) return nullptr;
-    FreeBlock* p = _free[grains];
-    Unpoison(p, grains);
-    _free[grains] = p->pNext;
-    _handedOut += grains * kGrain;
-    return p;
+    return Pop(grains);
   }
 
   static void GiveBack(void* p, std::size_t bytes) noexcept {
@@ -94,6 +85,14 @@ private:
 #if defined(ORX_REP_POOL_SANITIZED)
     ASAN_UNPOISON_MEMORY_REGION(p, grains * kGrain);
 #endif
+  }
+  // The last block of that many grains given back, of which there is one.
+  static void* Pop(std::size_t grains) noexcept {
+    FreeBlock* p = _free[grains];
+    Unpoison(p, grains);
+    _free[grains] = p->pNext;
+    _handedOut += grains * kGrain;
+    return p;
   }
   // A new block of that many grains from the current chunk, or from a new one.
   static void* Carve(std::size_t grains);
