@@ -262,9 +262,7 @@ Playground::Playground(const std::optional<std::string>& sceneFile, const std::s
   std::string text;
   if (sceneFile) {
     if (sceneFile->empty()) throw Error("--scene: the file name is empty");
-    ReadSceneFile(*sceneFile); // refuses what is no regular file, too large, or bad
-    std::ifstream file(*sceneFile, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(file), {});
+    text = ReadSceneText(*sceneFile); // refuses what is no regular file, or too large
     _inputs.emplace_back(*sceneFile);
   } else {
     text = DefaultSceneText();
