@@ -165,20 +165,6 @@ std::vector<Pixel> ReadPath(Fields& request) {
   return path;
 }
 
-ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name) {
-  if (!pRoot) return nullptr;
-  if (ORXCommand* pChild = pRoot->FindChild(name)) return pChild;
-  for (ORXCommand* pChild : pRoot->GetChildren())
-    if (ORXCommand* pFound = FindControl(pChild, name)) return pFound;
-  return nullptr;
-}
-
-bool IsActive(ORXHostScene& scene, ORXHostCamera& camera) {
-  ORXSp<ORXICamFeatCamera> spActive;
-  scene.Environment().GetActiveCamera(spActive);
-  return spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera));
-}
-
 std::vector<std::string> SelectedNames(ORXHostScene& scene) {
   std::vector<std::string> names;
   ORXCSO* pCSO = scene.Editor().GetCSO();

@@ -46,6 +46,20 @@ std::string Coordinate(double v) {
   return text;
 }
 
+bool IsActive(ORXHostScene& scene, ORXHostCamera& camera) {
+  ORXSp<ORXICamFeatCamera> spActive;
+  scene.Environment().GetActiveCamera(spActive);
+  return spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera));
+}
+
+ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name) {
+  if (!pRoot) return nullptr;
+  if (ORXCommand* pChild = pRoot->FindChild(name)) return pChild;
+  for (ORXCommand* pChild : pRoot->GetChildren())
+    if (ORXCommand* pFound = FindControl(pChild, name)) return pFound;
+  return nullptr;
+}
+
 std::string Join(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& n : names)

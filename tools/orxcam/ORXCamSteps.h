@@ -112,6 +112,10 @@ std::string Join(const std::vector<std::string>& names);
 inline ORXBaseUnknown* ObjectOf(ORXHostObject& object) {
   return static_cast<ORXComponent*>(&object);
 }
+// The main viewer's environment looks through the camera (its active camera).
+bool IsActive(ORXHostScene& scene, ORXHostCamera& camera);
+// The dialog descendant of that name, or null.
+ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name);
 
 // A navigation of a step's fields "orbit" (degrees about the vertical through the target) and then
 // "dolly" (millimetres along the sight), as ORXHostWindows does it on the viewpoint: InputError on

@@ -30,9 +30,7 @@ bool IsSelected(ORXHostScene& scene, ORXHostCamera& camera) {
 // The main viewer's environment looks through the camera, or the viewer shows the camera's view
 // (after an edit): either way the camera is not seen.
 bool IsLookedThrough(ORXHostScene& scene, ORXHostCamera& camera) {
-  ORXSp<ORXICamFeatCamera> spActive;
-  scene.Environment().GetActiveCamera(spActive);
-  if (spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera))) return true;
+  if (IsActive(scene, camera)) return true;
   ORXSp<ORXICamViewerServices> spServices = ORXQuery<ORXICamViewerServices>(ObjectOf(camera));
   return spServices && (spServices->GetSynchronizationStatus(&scene.Viewer()) &
                         ORXICamViewerServices::PLACEMENT_SYNCHRONIZED);

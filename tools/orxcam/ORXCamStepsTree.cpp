@@ -41,12 +41,6 @@ std::string Pad(const std::string& text, std::size_t width) {
   return text + std::string(characters < width ? width - characters : 1, ' ');
 }
 
-bool IsActive(Session& session, ORXHostCamera& camera) {
-  ORXSp<ORXICamFeatCamera> spActive;
-  session.scene.Environment().GetActiveCamera(spActive);
-  return spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera));
-}
-
 // {"step": "command", "name": "ORXCamToggleLockedCmd"}: a command made by name from the host's
 // command registry, as a menu or toolbar starts it; it acts on the current selection. The cameras
 // it changed are told so, as the host's camera objects do, and their symbols follow.
@@ -63,7 +57,7 @@ void Command(Session& session, Fields& step) {
   };
   std::vector<Before> before;
   for (const ORXSp<ORXHostCamera>& sp : session.scene.CameraList())
-    before.push_back({sp.get(), IsActive(session, *sp), sp->IsLocked()});
+    before.push_back({sp.get(), IsActive(session.scene, *sp), sp->IsLocked()});
   const std::string selection = Join(SelectionNames(session));
 
   bool made = false;
@@ -75,7 +69,7 @@ void Command(Session& session, Fields& step) {
   for (const Before& b : before) {
     ORXHostCamera& camera = *b.pCamera;
     const std::string& cameraName = camera.GetObjectName();
-    const bool active = IsActive(session, camera);
+    const bool active = IsActive(session.scene, camera);
     bool changed = false;
     if (active != b.active) {
       changes.push_back(cameraName + (active ? " is now the active camera of the main viewer"
@@ -219,8 +213,9 @@ void HideShow(Session& session, Fields& step, bool hide) {
       ORXHostVisProperties::HideShow(spPath.get(), hide ? ORXHostVisProperties::ShowMode::Hide
                                                         : ORXHostVisProperties::ShowMode::Show);
   if (FAILED(hr) || camera.GetShow() != wanted) {
-    session.Report(kind, std::string("refused: ") + name +
-                             (IsActive(session, camera) ? " is the active camera of the main viewer"
+    session.Report(kind,
+                   std::string("refused: ") + name +
+                       (IsActive(session.scene, camera) ? " is the active camera of the main viewer"
                                                         : " has no graphic properties to change"));
     return;
   }
