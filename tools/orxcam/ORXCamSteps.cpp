@@ -108,6 +108,22 @@ void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step) {
   }
 }
 
+std::string OrbitAndDolly(ORXViewer& viewer, std::optional<double> degrees,
+                          std::optional<double> millimetres, const std::string& what) {
+  std::string how;
+  if (degrees) {
+    if (!ORXHostWindows::Orbit(viewer, *degrees))
+      throw Error(what + ": the orbit was aborted by a null handle");
+    how = "orbit " + NumberText(*degrees) + "\xC2\xB0";
+  }
+  if (millimetres) {
+    if (!ORXHostWindows::Dolly(viewer, *millimetres))
+      throw Error(what + ": the dolly was aborted by a null handle");
+    how += (how.empty() ? "dolly " : ", dolly ") + NumberText(*millimetres) + " mm";
+  }
+  return how;
+}
+
 void MakeParentDirectory(const std::string& file) {
   const std::filesystem::path parent = std::filesystem::path(file).parent_path();
   std::error_code error;

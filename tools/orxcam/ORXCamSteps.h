@@ -123,6 +123,11 @@ ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name);
 // (coordinates of at most kMaxCoordinate), before anything moves, so that the camera keeps its
 // values.
 void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step);
+// Orbits the viewer (degrees) and then dollies it (millimetres), each when given, as
+// ORXHostWindows does; the words for the report: "orbit 40°, dolly 500 mm". Error "<what>: the
+// orbit was aborted by a null handle" when a move is.
+std::string OrbitAndDolly(ORXViewer& viewer, std::optional<double> degrees,
+                          std::optional<double> millimetres, const std::string& what);
 
 // Makes the directory that will hold the file, when missing; Error when it cannot.
 void MakeParentDirectory(const std::string& file);
