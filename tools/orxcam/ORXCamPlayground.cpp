@@ -167,14 +167,9 @@ std::vector<Pixel> ReadPath(Fields& request) {
 
 std::vector<std::string> SelectedNames(ORXHostScene& scene) {
   std::vector<std::string> names;
-  ORXCSO* pCSO = scene.Editor().GetCSO();
-  for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {
-    auto* pPath = dynamic_cast<ORXPathElement*>(pCSO->GetElement(i)->GetComponent());
-    ORXBaseUnknown* pLeaf =
-        pPath && pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr;
+  for (ORXBaseUnknown* pLeaf : SelectedLeaves(scene))
     if (auto* pCamera = pLeaf ? dynamic_cast<ORXHostCamera*>(pLeaf->GetComponent()) : nullptr)
       names.push_back(pCamera->GetObjectName());
-  }
   return names;
 }
 

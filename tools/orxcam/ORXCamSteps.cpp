@@ -52,6 +52,16 @@ bool IsActive(ORXHostScene& scene, ORXHostCamera& camera) {
   return spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera));
 }
 
+std::vector<ORXBaseUnknown*> SelectedLeaves(ORXHostScene& scene) {
+  std::vector<ORXBaseUnknown*> leaves;
+  ORXCSO* pCSO = scene.Editor().GetCSO();
+  for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {
+    auto* pPath = dynamic_cast<ORXPathElement*>(pCSO->GetElement(i)->GetComponent());
+    leaves.push_back(pPath && pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr);
+  }
+  return leaves;
+}
+
 ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name) {
   if (!pRoot) return nullptr;
   if (ORXCommand* pChild = pRoot->FindChild(name)) return pChild;

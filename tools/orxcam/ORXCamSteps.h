@@ -114,6 +114,9 @@ inline ORXBaseUnknown* ObjectOf(ORXHostObject& object) {
 }
 // The main viewer's environment looks through the camera (its active camera).
 bool IsActive(ORXHostScene& scene, ORXHostCamera& camera);
+// What each element of the editor's selection points at, in its order: the last object of the
+// element's path, or null when the element is no path.
+std::vector<ORXBaseUnknown*> SelectedLeaves(ORXHostScene& scene);
 // The dialog descendant of that name, or null.
 ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name);
 

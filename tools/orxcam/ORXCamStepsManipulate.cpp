@@ -17,13 +17,8 @@ namespace orxcam {
 namespace {
 
 bool IsSelected(ORXHostScene& scene, ORXHostCamera& camera) {
-  ORXCSO* pCSO = scene.Editor().GetCSO();
-  for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {
-    auto* pPath = dynamic_cast<ORXPathElement*>(pCSO->GetElement(i)->GetComponent());
-    ORXBaseUnknown* pLeaf =
-        pPath && pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr;
+  for (ORXBaseUnknown* pLeaf : SelectedLeaves(scene))
     if (pLeaf && pLeaf->GetComponent() == static_cast<ORXComponent*>(&camera)) return true;
-  }
   return false;
 }
 

@@ -21,11 +21,7 @@ namespace {
 // The cameras the editor's selection holds, by name ("something else" for other elements).
 std::vector<std::string> SelectionNames(Session& session) {
   std::vector<std::string> names;
-  ORXCSO* pCSO = session.scene.Editor().GetCSO();
-  for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {
-    auto* pPath = dynamic_cast<ORXPathElement*>(pCSO->GetElement(i)->GetComponent());
-    ORXBaseUnknown* pLeaf =
-        pPath && pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr;
+  for (ORXBaseUnknown* pLeaf : SelectedLeaves(session.scene)) {
     auto* pCamera = pLeaf ? dynamic_cast<ORXHostCamera*>(pLeaf->GetComponent()) : nullptr;
     names.push_back(pCamera ? pCamera->GetObjectName() : "something else");
   }
