@@ -252,9 +252,7 @@ Playground::Playground(const std::optional<std::string>& sceneFile, const std::s
   _spDesc = std::make_unique<SceneDesc>(ParseScene(_sceneFile));
   for (const std::string& warning : _spDesc->warnings)
     Warn(err, _title + ": " + warning);
-  Args args;
-  args.scene = sceneFile;
-  _shown = ImportCameras(args, _title, *_spDesc, _inputs, out, err);
+  _shown = ImportCameras(sceneFile, {}, _title, *_spDesc, _inputs, out, err);
   ORXHostRecorder::Get().Clear();
   _spModule = std::make_unique<ModuleLoad>(modulePath);
   out << "orxcam: " << Printable(_spModule->Message()) << '\n';
