@@ -79,7 +79,7 @@ OutputBatch::~OutputBatch() {
 std::string OutputBatch::Reserve(const std::string& target) {
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // A device or a pipe is written straight, as WriteWholeFile does.
+  // A device or a pipe is written straight, as OutputFile does.
   if (!pCurrentBatch || (exists && !S_ISREG(existing.st_mode))) return target;
   const Temporary t = MakeTemporary(target, exists);
   ::close(t.fd);

@@ -165,30 +165,11 @@ std::vector<Pixel> ReadPath(Fields& request) {
   return path;
 }
 
-ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name) {
-  if (!pRoot) return nullptr;
-  if (ORXCommand* pChild = pRoot->FindChild(name)) return pChild;
-  for (ORXCommand* pChild : pRoot->GetChildren())
-    if (ORXCommand* pFound = FindControl(pChild, name)) return pFound;
-  return nullptr;
-}
-
-bool IsActive(ORXHostScene& scene, ORXHostCamera& camera) {
-  ORXSp<ORXICamFeatCamera> spActive;
-  scene.Environment().GetActiveCamera(spActive);
-  return spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera));
-}
-
 std::vector<std::string> SelectedNames(ORXHostScene& scene) {
   std::vector<std::string> names;
-  ORXCSO* pCSO = scene.Editor().GetCSO();
-  for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {
-    auto* pPath = dynamic_cast<ORXPathElement*>(pCSO->GetElement(i)->GetComponent());
-    ORXBaseUnknown* pLeaf =
-        pPath && pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr;
+  for (ORXBaseUnknown* pLeaf : SelectedLeaves(scene))
     if (auto* pCamera = pLeaf ? dynamic_cast<ORXHostCamera*>(pLeaf->GetComponent()) : nullptr)
       names.push_back(pCamera->GetObjectName());
-  }
   return names;
 }
 
@@ -262,9 +243,7 @@ Playground::Playground(const std::optional<std::string>& sceneFile, const std::s
   std::string text;
   if (sceneFile) {
     if (sceneFile->empty()) throw Error("--scene: the file name is empty");
-    ReadSceneFile(*sceneFile); // refuses what is no regular file, too large, or bad
-    std::ifstream file(*sceneFile, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(file), {});
+    text = ReadSceneText(*sceneFile); // refuses what is no regular file, or too large
     _inputs.emplace_back(*sceneFile);
   } else {
     text = DefaultSceneText();
@@ -273,9 +252,7 @@ Playground::Playground(const std::optional<std::string>& sceneFile, const std::s
   _spDesc = std::make_unique<SceneDesc>(ParseScene(_sceneFile));
   for (const std::string& warning : _spDesc->warnings)
     Warn(err, _title + ": " + warning);
-  Args args;
-  args.scene = sceneFile;
-  _shown = ImportCameras(args, _title, *_spDesc, _inputs, out, err);
+  _shown = ImportCameras(sceneFile, {}, _title, *_spDesc, _inputs, out, err);
   ORXHostRecorder::Get().Clear();
   _spModule = std::make_unique<ModuleLoad>(modulePath);
   out << "orxcam: " << Printable(_spModule->Message()) << '\n';

@@ -44,8 +44,8 @@ public:
   // POST /api/step: one session step (JSON); its report lines, or the line the command line
   // gives for it and nothing changed.
   Reply Step(const std::string& body);
-  // POST /api/pointer: a pointer action on the main viewer, a camera window or a dialog page
-  // ({"on": "view" | "window" | "dialog", ...}), mapped by the host's own geometry and layout to
+  // POST /api/pointer: a pointer action on the main viewer or a dialog page
+  // ({"on": "view" | "dialog", ...}), mapped by the host's own geometry and layout to
   // the step it is, which then runs as Step runs it.
   Reply Pointer(const std::string& body);
   // GET: the state as JSON; the main viewer, a camera window or a dialog page as SVG; the model

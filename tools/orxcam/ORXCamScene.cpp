@@ -258,15 +258,15 @@ nlohmann::json ParseJsonText(const std::string& text) {
 
 SceneDesc ParseSceneText(const std::string& text) { return ParseScene(ParseJsonText(text)); }
 
-SceneDesc ReadSceneFile(const std::string& path) {
-  std::string text;
+std::string ReadSceneText(const std::string& path) {
   try {
-    text = ReadRegularFile(path, kMaxSceneBytes, "a scene file");
+    return ReadRegularFile(path, kMaxSceneBytes, "a scene file");
   } catch (const Error& e) {
     throw InputError("", std::string("cannot read the scene file: ") + e.what());
   }
-  return ParseSceneText(text);
 }
+
+SceneDesc ReadSceneFile(const std::string& path) { return ParseSceneText(ReadSceneText(path)); }
 
 ViewpointDesc ChooseViewpoint(const SceneDesc& scene) {
   if (scene.viewpoint) return *scene.viewpoint;

@@ -79,8 +79,11 @@ inline constexpr double kShapeKeepingCoordinate = 1e6;
 
 // The embedded default scene (with its session), as a scene file would hold it.
 const char* DefaultSceneText();
-// Reads a scene file: InputError when it cannot be read (not a regular file, larger than
-// kMaxSceneBytes), is not JSON, nests deeper than kMaxNesting, or has a bad field.
+// The text of a scene file: InputError when it cannot be read (not a regular file, larger than
+// kMaxSceneBytes).
+std::string ReadSceneText(const std::string& path);
+// Reads a scene file: InputError when it cannot be read (ReadSceneText), is not JSON, nests
+// deeper than kMaxNesting, or has a bad field.
 SceneDesc ReadSceneFile(const std::string& path);
 // Parses JSON text: InputError when it is not JSON or nests deeper than kMaxNesting.
 nlohmann::json ParseJsonText(const std::string& text);

@@ -1,4 +1,5 @@
 #include "ORXCamServe.h"
+#include "ORXCamFile.h"
 #include "ORXCamJson.h"
 #include "ORXCamPlayground.h"
 #include "ORXCamTool.h"
@@ -18,7 +19,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -29,7 +29,7 @@ namespace {
 
 // Bounds of every request: the body of a step or a pointer action is a few hundred bytes.
 constexpr std::size_t kMaxBody = 64 * 1024;
-constexpr std::uintmax_t kMaxPageFile = 4 << 20;
+constexpr long kMaxPageFile = 4 << 20;
 // A request waits this long for the host thread before it is answered 503.
 constexpr auto kHostWait = std::chrono::seconds(20);
 // Workers: the page keeps a few connections open; more than these queue in the kernel.
@@ -118,13 +118,13 @@ Reply PageFile(const std::filesystem::path& root, const std::string& requested) 
   const std::filesystem::path file = std::filesystem::canonical(root / relative, error);
   if (error) return missing;
   const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-  if (rootEnd != root.end() || !std::filesystem::is_regular_file(file, error)) return missing;
   const char* pType = PageType(file);
-  if (!pType || std::filesystem::file_size(file, error) > kMaxPageFile || error) return missing;
-  std::ifstream stream(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(stream)), {});
-  if (!stream.good() && !stream.eof()) return missing;
-  return {200, std::move(text), pType};
+  if (rootEnd != root.end() || !pType) return missing;
+  try {
+    return {200, ReadRegularFile(file.string(), kMaxPageFile, "a page file"), pType};
+  } catch (const Error&) {
+    return missing;
+  }
 }
 
 // Ends the connections still open on the port once the server stopped listening: a worker waiting

@@ -46,6 +46,30 @@ std::string Coordinate(double v) {
   return text;
 }
 
+bool IsActive(ORXHostScene& scene, ORXHostCamera& camera) {
+  ORXSp<ORXICamFeatCamera> spActive;
+  scene.Environment().GetActiveCamera(spActive);
+  return spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera));
+}
+
+std::vector<ORXBaseUnknown*> SelectedLeaves(ORXHostScene& scene) {
+  std::vector<ORXBaseUnknown*> leaves;
+  ORXCSO* pCSO = scene.Editor().GetCSO();
+  for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {
+    auto* pPath = dynamic_cast<ORXPathElement*>(pCSO->GetElement(i)->GetComponent());
+    leaves.push_back(pPath && pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr);
+  }
+  return leaves;
+}
+
+ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name) {
+  if (!pRoot) return nullptr;
+  if (ORXCommand* pChild = pRoot->FindChild(name)) return pChild;
+  for (ORXCommand* pChild : pRoot->GetChildren())
+    if (ORXCommand* pFound = FindControl(pChild, name)) return pFound;
+  return nullptr;
+}
+
 std::string Join(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& n : names)
@@ -92,6 +116,22 @@ void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step) {
     focus -= move;
     check("dolly", eye, eye + sight * focus);
   }
+}
+
+std::string OrbitAndDolly(ORXViewer& viewer, std::optional<double> degrees,
+                          std::optional<double> millimetres, const std::string& what) {
+  std::string how;
+  if (degrees) {
+    if (!ORXHostWindows::Orbit(viewer, *degrees))
+      throw Error(what + ": the orbit was aborted by a null handle");
+    how = "orbit " + NumberText(*degrees) + "\xC2\xB0";
+  }
+  if (millimetres) {
+    if (!ORXHostWindows::Dolly(viewer, *millimetres))
+      throw Error(what + ": the dolly was aborted by a null handle");
+    how += (how.empty() ? "dolly " : ", dolly ") + NumberText(*millimetres) + " mm";
+  }
+  return how;
 }
 
 void MakeParentDirectory(const std::string& file) {

@@ -112,6 +112,13 @@ std::string Join(const std::vector<std::string>& names);
 inline ORXBaseUnknown* ObjectOf(ORXHostObject& object) {
   return static_cast<ORXComponent*>(&object);
 }
+// The main viewer's environment looks through the camera (its active camera).
+bool IsActive(ORXHostScene& scene, ORXHostCamera& camera);
+// What each element of the editor's selection points at, in its order: the last object of the
+// element's path, or null when the element is no path.
+std::vector<ORXBaseUnknown*> SelectedLeaves(ORXHostScene& scene);
+// The dialog descendant of that name, or null.
+ORXCommand* FindControl(ORXCommand* pRoot, std::string_view name);
 
 // A navigation of a step's fields "orbit" (degrees about the vertical through the target) and then
 // "dolly" (millimetres along the sight), as ORXHostWindows does it on the viewpoint: InputError on
@@ -119,6 +126,11 @@ inline ORXBaseUnknown* ObjectOf(ORXHostObject& object) {
 // (coordinates of at most kMaxCoordinate), before anything moves, so that the camera keeps its
 // values.
 void CheckNavigation(const ORX3DViewpoint& viewpoint, Fields& step);
+// Orbits the viewer (degrees) and then dollies it (millimetres), each when given, as
+// ORXHostWindows does; the words for the report: "orbit 40°, dolly 500 mm". Error "<what>: the
+// orbit was aborted by a null handle" when a move is.
+std::string OrbitAndDolly(ORXViewer& viewer, std::optional<double> degrees,
+                          std::optional<double> millimetres, const std::string& what);
 
 // Makes the directory that will hold the file, when missing; Error when it cannot.
 void MakeParentDirectory(const std::string& file);

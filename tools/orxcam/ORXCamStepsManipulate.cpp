@@ -17,22 +17,15 @@ namespace orxcam {
 namespace {
 
 bool IsSelected(ORXHostScene& scene, ORXHostCamera& camera) {
-  ORXCSO* pCSO = scene.Editor().GetCSO();
-  for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {
-    auto* pPath = dynamic_cast<ORXPathElement*>(pCSO->GetElement(i)->GetComponent());
-    ORXBaseUnknown* pLeaf =
-        pPath && pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr;
+  for (ORXBaseUnknown* pLeaf : SelectedLeaves(scene))
     if (pLeaf && pLeaf->GetComponent() == static_cast<ORXComponent*>(&camera)) return true;
-  }
   return false;
 }
 
 // The main viewer's environment looks through the camera, or the viewer shows the camera's view
 // (after an edit): either way the camera is not seen.
 bool IsLookedThrough(ORXHostScene& scene, ORXHostCamera& camera) {
-  ORXSp<ORXICamFeatCamera> spActive;
-  scene.Environment().GetActiveCamera(spActive);
-  if (spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera))) return true;
+  if (IsActive(scene, camera)) return true;
   ORXSp<ORXICamViewerServices> spServices = ORXQuery<ORXICamViewerServices>(ObjectOf(camera));
   return spServices && (spServices->GetSynchronizationStatus(&scene.Viewer()) &
                         ORXICamViewerServices::PLACEMENT_SYNCHRONIZED);

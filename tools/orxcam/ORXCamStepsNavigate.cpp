@@ -37,17 +37,9 @@ void Navigate(Session& session, Fields& step) {
     throw InputError(step.Path(), "navigate needs \"orbit\" (degrees), \"dolly\" or \"pan\" "
                                   "(millimetres)");
   ORXViewer& viewer = session.scene.Viewer();
-  std::string how;
-  if (orbit) {
-    if (!ORXHostWindows::Orbit(viewer, degrees))
-      throw Error(step.Path() + " navigate: the orbit was aborted by a null handle");
-    how = "orbit " + NumberText(degrees) + "\xC2\xB0";
-  }
-  if (dolly) {
-    if (!ORXHostWindows::Dolly(viewer, millimetres))
-      throw Error(step.Path() + " navigate: the dolly was aborted by a null handle");
-    how += (how.empty() ? "dolly " : ", dolly ") + NumberText(millimetres) + " mm";
-  }
+  std::string how =
+      OrbitAndDolly(viewer, orbit ? std::optional(degrees) : std::nullopt,
+                    dolly ? std::optional(millimetres) : std::nullopt, step.Path() + " navigate");
   if (pan) {
     if (!ORXHostWindows::Pan(viewer, shift[0], shift[1]))
       throw Error(step.Path() + " navigate: the pan was aborted by a null handle");

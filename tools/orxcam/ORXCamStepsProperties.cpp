@@ -15,15 +15,6 @@ namespace orxcam {
 
 namespace {
 
-// The dialog descendant of that name, or null.
-ORXCommand* Find(ORXCommand* pRoot, std::string_view name) {
-  if (!pRoot) return nullptr;
-  if (ORXCommand* pChild = pRoot->FindChild(name)) return pChild;
-  for (ORXCommand* pChild : pRoot->GetChildren())
-    if (ORXCommand* pFound = Find(pChild, name)) return pFound;
-  return nullptr;
-}
-
 // The names of the controls a set step reaches below the root (radio and check buttons, value
 // fields: a control with a spinner named after it), in dialog order.
 void SettableNames(ORXCommand* pRoot, std::vector<std::string>& names) {
@@ -62,7 +53,8 @@ std::string Checked(ORXCommand* pButton) {
 std::string Values(ORXCommand* pPage, const std::vector<const char*>& wheels) {
   std::string text;
   for (const char* wheel : wheels) {
-    auto* pSpinner = dynamic_cast<ORXDlgSpinner*>(Find(pPage, std::string(wheel) + "Spinner"));
+    auto* pSpinner =
+        dynamic_cast<ORXDlgSpinner*>(FindControl(pPage, std::string(wheel) + "Spinner"));
     if (!pSpinner || !Shown(pSpinner)) continue;
     if (!text.empty()) text += ", ";
     text.append(wheel).append(" ").append(pSpinner->GetText());
@@ -74,13 +66,13 @@ std::string Values(ORXCommand* pPage, const std::vector<const char*>& wheels) {
 std::string PageValues(const ORXHostPropertyDialog::Page& page) {
   ORXCommand* pPage = page.pPage;
   if (page.editor == "ORXCamLensPropertyEditor")
-    return "conicalRadio " + Checked(Find(pPage, "conicalRadio")) + ", cylindricalRadio " +
-           Checked(Find(pPage, "cylindricalRadio")) + ", " +
+    return "conicalRadio " + Checked(FindControl(pPage, "conicalRadio")) + ", cylindricalRadio " +
+           Checked(FindControl(pPage, "cylindricalRadio")) + ", " +
            Values(pPage, {"focalWheel", "zoomWheel"});
   if (page.editor == "ORXCamPositionPropertyEditor")
     return Values(pPage, {"xOriginWheel", "yOriginWheel", "zOriginWheel", "xTargetWheel",
                           "yTargetWheel", "zTargetWheel"}) +
-           ", updateFromViewBut " + Checked(Find(pPage, "updateFromViewBut"));
+           ", updateFromViewBut " + Checked(FindControl(pPage, "updateFromViewBut"));
   return "a page of the host";
 }
 
@@ -182,11 +174,11 @@ void Set(Session& session, Fields& step) {
   ORXHostPropertyDialog& dialog = OpenDialog(session, "set");
   ORXCommand* pControl = nullptr;
   for (const ORXHostPropertyDialog::Page& page : dialog.GetPages())
-    if (!pControl) pControl = Find(page.pPage, field);
+    if (!pControl) pControl = FindControl(page.pPage, field);
   auto* pRadio = dynamic_cast<ORXDlgRadioButton*>(pControl);
   auto* pCheck = dynamic_cast<ORXDlgCheckButton*>(pControl);
-  auto* pSpinner = dynamic_cast<ORXDlgSpinner*>(Find(pControl, field + "Spinner"));
-  auto* pViewer = dynamic_cast<ORX2DViewer*>(Find(pControl, "wheelViewer"));
+  auto* pSpinner = dynamic_cast<ORXDlgSpinner*>(FindControl(pControl, field + "Spinner"));
+  auto* pViewer = dynamic_cast<ORX2DViewer*>(FindControl(pControl, "wheelViewer"));
   if (!pRadio && !pCheck && !pSpinner) {
     std::vector<std::string> names;
     for (const ORXHostPropertyDialog::Page& page : dialog.GetPages())
@@ -242,7 +234,7 @@ void NavigatePreview(Session& session, Fields& step) {
   ORXHostPropertyDialog& dialog = OpenDialog(session, "navigate-preview");
   const ORXHostPropertyDialog::Page* pPage = dialog.FindPage("ORXCamLensPropertyEditor");
   auto* pPreview =
-      dynamic_cast<ORXNavigation3DViewer*>(pPage ? Find(pPage->pPage, "viewer") : nullptr);
+      dynamic_cast<ORXNavigation3DViewer*>(pPage ? FindControl(pPage->pPage, "viewer") : nullptr);
   if (!pPreview || !pPreview->GetViewer())
     throw Error(step.Path() + " navigate-preview: the dialog has no lens page with a preview");
   CheckNavigation(pPreview->GetViewer()->GetMain3DViewpoint(), step);

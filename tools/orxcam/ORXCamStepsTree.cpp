@@ -21,11 +21,7 @@ namespace {
 // The cameras the editor's selection holds, by name ("something else" for other elements).
 std::vector<std::string> SelectionNames(Session& session) {
   std::vector<std::string> names;
-  ORXCSO* pCSO = session.scene.Editor().GetCSO();
-  for (int i = 1; pCSO && i <= pCSO->GetSize(); ++i) {
-    auto* pPath = dynamic_cast<ORXPathElement*>(pCSO->GetElement(i)->GetComponent());
-    ORXBaseUnknown* pLeaf =
-        pPath && pPath->GetSize() > 0 ? (*pPath)[pPath->GetSize() - 1] : nullptr;
+  for (ORXBaseUnknown* pLeaf : SelectedLeaves(session.scene)) {
     auto* pCamera = pLeaf ? dynamic_cast<ORXHostCamera*>(pLeaf->GetComponent()) : nullptr;
     names.push_back(pCamera ? pCamera->GetObjectName() : "something else");
   }
@@ -39,12 +35,6 @@ std::string Pad(const std::string& text, std::size_t width) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
       }));
   return text + std::string(characters < width ? width - characters : 1, ' ');
-}
-
-bool IsActive(Session& session, ORXHostCamera& camera) {
-  ORXSp<ORXICamFeatCamera> spActive;
-  session.scene.Environment().GetActiveCamera(spActive);
-  return spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera));
 }
 
 // {"step": "command", "name": "ORXCamToggleLockedCmd"}: a command made by name from the host's
@@ -63,7 +53,7 @@ void Command(Session& session, Fields& step) {
   };
   std::vector<Before> before;
   for (const ORXSp<ORXHostCamera>& sp : session.scene.CameraList())
-    before.push_back({sp.get(), IsActive(session, *sp), sp->IsLocked()});
+    before.push_back({sp.get(), IsActive(session.scene, *sp), sp->IsLocked()});
   const std::string selection = Join(SelectionNames(session));
 
   bool made = false;
@@ -75,7 +65,7 @@ void Command(Session& session, Fields& step) {
   for (const Before& b : before) {
     ORXHostCamera& camera = *b.pCamera;
     const std::string& cameraName = camera.GetObjectName();
-    const bool active = IsActive(session, camera);
+    const bool active = IsActive(session.scene, camera);
     bool changed = false;
     if (active != b.active) {
       changes.push_back(cameraName + (active ? " is now the active camera of the main viewer"
@@ -219,8 +209,9 @@ void HideShow(Session& session, Fields& step, bool hide) {
       ORXHostVisProperties::HideShow(spPath.get(), hide ? ORXHostVisProperties::ShowMode::Hide
                                                         : ORXHostVisProperties::ShowMode::Show);
   if (FAILED(hr) || camera.GetShow() != wanted) {
-    session.Report(kind, std::string("refused: ") + name +
-                             (IsActive(session, camera) ? " is the active camera of the main viewer"
+    session.Report(kind,
+                   std::string("refused: ") + name +
+                       (IsActive(session.scene, camera) ? " is the active camera of the main viewer"
                                                         : " has no graphic properties to change"));
     return;
   }

@@ -45,10 +45,8 @@ void Edit(Session& session, Fields& step) {
   if (!ORXHostFrame::Get().Call([&] { spEdit->Activate(nullptr); }))
     throw Error(step.Path() + " edit: editing " + name + " was aborted by a null handle");
 
-  ORXSp<ORXICamFeatCamera> spActive;
-  session.scene.Environment().GetActiveCamera(spActive);
   std::string what = "edited " + name + ": ";
-  if (spActive && ORXOmxAreCOMEqual(spActive.get(), ObjectOf(camera)))
+  if (IsActive(session.scene, camera))
     what += "it is now the active camera of the main viewer";
   else
     what += DescribeView(session, camera);

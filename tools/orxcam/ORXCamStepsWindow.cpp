@@ -89,17 +89,9 @@ void WindowNavigate(Session& session, Fields& step) {
   CheckNavigation(pViewer->GetMain3DViewpoint(), step);
 
   const ORXCameraState before = camera.State();
-  std::string how;
-  if (orbit) {
-    if (!ORXHostWindows::Orbit(*pViewer, degrees))
-      throw Error(step.Path() + " window-navigate: the orbit was aborted by a null handle");
-    how = "orbit " + NumberText(degrees) + "\xC2\xB0";
-  }
-  if (dolly) {
-    if (!ORXHostWindows::Dolly(*pViewer, millimetres))
-      throw Error(step.Path() + " window-navigate: the dolly was aborted by a null handle");
-    how += (how.empty() ? "dolly " : ", dolly ") + NumberText(millimetres) + " mm";
-  }
+  const std::string how = OrbitAndDolly(*pViewer, orbit ? std::optional(degrees) : std::nullopt,
+                                        dolly ? std::optional(millimetres) : std::nullopt,
+                                        step.Path() + " window-navigate");
   if (camera.State() == before) {
     session.Report("window-navigate",
                    "navigated in " + name + "'s window (" + how + "): " + name + " did not change");

@@ -102,21 +102,19 @@ std::string DescribePixels(ORXHostScene& scene) {
 
 } // namespace
 
-// The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and the
-// command line gives, added to the scene; the files join the run's inputs. Gives the scene's name
-// as pictures and dumps show it: the scene's, and the files whose cameras it holds too.
-std::string ImportCameras(const Args& args, const std::string& title, SceneDesc& desc,
-                          std::vector<std::filesystem::path>& inputs, std::ostream& out,
-                          std::ostream& err) {
+std::string ImportCameras(const std::optional<std::string>& sceneFile,
+                          const std::vector<std::string>& importGltf, const std::string& title,
+                          SceneDesc& desc, std::vector<std::filesystem::path>& inputs,
+                          std::ostream& out, std::ostream& err) {
   std::vector<std::string> files;
   if (!desc.importGltf.empty()) {
     const std::filesystem::path named(desc.importGltf);
     files.push_back(
         named.is_absolute()
             ? desc.importGltf
-            : (std::filesystem::path(args.scene.value_or("")).parent_path() / named).string());
+            : (std::filesystem::path(sceneFile.value_or("")).parent_path() / named).string());
   }
-  files.insert(files.end(), args.importGltf.begin(), args.importGltf.end());
+  files.insert(files.end(), importGltf.begin(), importGltf.end());
   for (const std::string& file : files) {
     std::vector<std::string> warnings, sideFiles;
     const std::vector<CameraDesc> cameras =
@@ -241,7 +239,8 @@ int Run(const Args& args, std::ostream& stdOut, std::ostream& err) {
     CheckStepKinds(desc.session);
     std::vector<std::filesystem::path> inputs;
     if (args.scene) inputs.emplace_back(*args.scene);
-    const std::string shown = ImportCameras(args, title, desc, inputs, out, err);
+    const std::string shown =
+        ImportCameras(args.scene, args.importGltf, title, desc, inputs, out, err);
     for (const auto& [option, pPath, extension] :
          {std::tuple{"--output", &args.output, ".png"},
           std::tuple{"--dump-reps", &args.dumpReps, ".json"},

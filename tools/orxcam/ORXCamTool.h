@@ -50,13 +50,14 @@ struct Args {
 };
 
 void Configure(CLI::App& app, Args& args);
-// The cameras of the glTF files the scene names (its "importGltf", beside the scene file) and
-// the command line gives (args.scene and args.importGltf), added to the scene; the files join the
-// run's inputs. Gives the scene's name as pictures and dumps show it: the title, and the files
-// whose cameras it holds too.
-std::string ImportCameras(const Args& args, const std::string& title, SceneDesc& desc,
-                          std::vector<std::filesystem::path>& inputs, std::ostream& out,
-                          std::ostream& err);
+// The cameras of the glTF files the scene names (its "importGltf", beside sceneFile: none for the
+// default scene) and the command line gives (importGltf), added to the scene; the files join the
+// run's inputs. Gives the scene's name as pictures and dumps show it: the title, and the
+// files whose cameras it holds too.
+std::string ImportCameras(const std::optional<std::string>& sceneFile,
+                          const std::vector<std::string>& importGltf, const std::string& title,
+                          SceneDesc& desc, std::vector<std::filesystem::path>& inputs,
+                          std::ostream& out, std::ostream& err);
 // What the module reported to the host during the run, as warnings.
 void ReportModuleFaults(std::ostream& err);
 // The whole run; 0 when done, 1 after one line on err naming the bad input or what failed.
