@@ -23,8 +23,6 @@ missing_of() {
 }
 
 mapfile -t missing < <(missing_of "${packages[@]}")
-# Debian's npm, unless the installed nodejs brings its own.
-command -v npm >/dev/null || missing+=(npm)
 fuzz_missing=()
 if [ "${1:-}" = "--fuzz" ]; then
   mapfile -t fuzz_missing < <(missing_of "${fuzz_packages[@]}")
