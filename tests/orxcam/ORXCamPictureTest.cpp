@@ -50,9 +50,6 @@ TEST_F(OrxcamTest, FixedSizeGroupsKeepTheirSizeOnScreen) {
   EXPECT_EQ(orxcam::FixedSizeFactor(*spViewpoint, {0, -2000, 0}), 0) << "behind the eye";
 }
 
-// At most 0.2% of the pixels of an orxcam picture may differ by more than a small amount.
-constexpr ORXPictureTolerance kPictureTolerance{24, 800 * 600 / 500};
-
 // The default scene without names or caption (fonts differ between machines), compared with the
 // committed picture.
 TEST_F(OrxcamTest, DefaultScenePicture) {

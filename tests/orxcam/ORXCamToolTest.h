@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ORXCamTool.h"
+#include "ORXGoldenPicture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// At most 0.2% of the pixels of an orxcam picture may differ by more than a small amount.
+inline constexpr ORXPictureTolerance kPictureTolerance{24, 800 * 600 / 500};
 
 class OrxcamTest : public ::testing::Test {
 protected:
