@@ -235,9 +235,7 @@ TEST_F(OrxcamTest, SummaryGivesThePixelsOfEachEyeAndTarget) {
 // camera is aimed at), and when no camera is active any more the viewer shows its own view again.
 TEST_F(OrxcamTest, TheMainViewerLooksThroughTheActiveCamera) {
   orxcam::Args args = ArgsHere();
-  std::string scene = TwoCameraScene();
-  scene.replace(scene.find("\"selected\": true"), 16, "\"selected\": true, \"active\": true");
-  args.scene = Write("active.json", scene);
+  args.scene = Write("active.json", WithCam1Active(TwoCameraScene()));
   ASSERT_EQ(Run(args), 0) << err;
   EXPECT_NE(out.find("Cam1 eye behind the view target (320, 240);"), std::string::npos) << out;
 

@@ -45,6 +45,9 @@ private:
 std::string TwoCameraScene(const std::string& extra = "");
 // The two-camera scene with that session (a JSON array of steps).
 std::string WithSession(const std::string& steps);
+// The scene (TwoCameraScene's, or WithSession's) with Cam1, its selected camera, active too: the
+// main viewer looks through it.
+std::string WithCam1Active(std::string scene);
 // Fails with the whole output when one of the lines is missing from it.
 void ExpectLines(const std::string& out, const std::vector<std::string>& lines);
 // Each number of got within tolerance of the same one of expected (arrays of numbers).
