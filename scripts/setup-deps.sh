@@ -6,9 +6,11 @@
 # are missing and cannot be installed, it says so and the fuzz run is skipped.
 set -euo pipefail
 
+# fonts-dejavu-core: the host's dialogs and orxcam's pictures ask for DejaVu Sans by name, and the
+# golden pictures are drawn with it.
 packages=(g++ cmake ninja-build make lld pkg-config libgtest-dev libbenchmark-dev libcairo2-dev
           nlohmann-json3-dev libcli11-dev libtinygltf-dev rapidjson-dev assimp-utils
-          libcpp-httplib-dev chromium-headless-shell)
+          libcpp-httplib-dev chromium-headless-shell fonts-dejavu-core)
 # Node and npm for the glTF interop and playground tests: Debian's, unless the machine has its own
 # already (another Node's npm and Debian's npm package conflict).
 command -v node >/dev/null || packages+=(nodejs)
@@ -23,8 +25,6 @@ missing_of() {
 }
 
 mapfile -t missing < <(missing_of "${packages[@]}")
-# Debian's npm, unless the installed nodejs brings its own.
-command -v npm >/dev/null || missing+=(npm)
 fuzz_missing=()
 if [ "${1:-}" = "--fuzz" ]; then
   mapfile -t fuzz_missing < <(missing_of "${fuzz_packages[@]}")

@@ -24,6 +24,20 @@ void ExpectPlacement(const ORXMathTransformation& actual, const ORXMathTransform
   ExpectNear(actual.translation, expected.translation, 1e-6);
 }
 
+// A selected camera "Snap" whose sight line runs from (0, 0, 0) to (4, 0, 0), with the sight and
+// up vectors given.
+ORXHostCamera* AddSnapCamera(ORXHostScene& scene, const ORXMathDirection& sight,
+                             const ORXMathDirection& up) {
+  ORXCameraState state;
+  state.name = "Snap";
+  state.origin = {0, 0, 0};
+  state.target = {4, 0, 0};
+  state.sight = sight;
+  state.up = up;
+  state.selectState = 1;
+  return scene.AddCamera(state);
+}
+
 TEST_F(ORXCamCompassTest, OfferedOnlyForADrawnFreeCameraNotLookedThrough) {
   struct Case {
     const char* name;
@@ -188,14 +202,7 @@ TEST_F(ORXCamCompassTest, ModeOneCameraIsNeverMovedAndNoPlacementFails) {
 
 // The camera's sight line runs from (0, 0, 0) to (4, 0, 0); the drop point's foot on it decides.
 TEST_F(ORXCamCompassTest, CompassSettlesOnTheOriginMidpointOrTarget) {
-  ORXCameraState state;
-  state.name = "Snap";
-  state.origin = {0, 0, 0};
-  state.target = {4, 0, 0};
-  state.sight = {1, 0, 0};
-  state.up = {0, 0, 1};
-  state.selectState = 1;
-  ORXHostCamera* pCamera = Scene().AddCamera(state);
+  ORXHostCamera* pCamera = AddSnapCamera(Scene(), {1, 0, 0}, {0, 0, 1});
   ORXHostCamera* pOther = Scene().AddCamera({});
 
   const ORXMathAxis atOrigin{{0, 0, 0}, {0, 0, -1}, {0, -1, 0}, {-1, 0, 0}};
@@ -240,14 +247,7 @@ TEST_F(ORXCamCompassTest, CompassSettlesOnTheOriginMidpointOrTarget) {
 // Sight (2, 0, 0) and up (0, 0, 3), not unit vectors: the compass takes them as they are, and
 // its second direction is their cross product (0, -6, 0), not made a unit vector.
 TEST_F(ORXCamCompassTest, SnapDirectionsAreTheCamerasAsTheyAre) {
-  ORXCameraState state;
-  state.name = "Snap";
-  state.origin = {0, 0, 0};
-  state.target = {4, 0, 0};
-  state.sight = {2, 0, 0};
-  state.up = {0, 0, 3};
-  state.selectState = 1;
-  ORXHostCamera* pCamera = Scene().AddCamera(state);
+  ORXHostCamera* pCamera = AddSnapCamera(Scene(), {2, 0, 0}, {0, 0, 3});
   struct Case {
     const char* name;
     double x;

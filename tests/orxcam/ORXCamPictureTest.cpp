@@ -50,9 +50,6 @@ TEST_F(OrxcamTest, FixedSizeGroupsKeepTheirSizeOnScreen) {
   EXPECT_EQ(orxcam::FixedSizeFactor(*spViewpoint, {0, -2000, 0}), 0) << "behind the eye";
 }
 
-// At most 0.2% of the pixels of an orxcam picture may differ by more than a small amount.
-constexpr ORXPictureTolerance kPictureTolerance{24, 800 * 600 / 500};
-
 // The default scene without names or caption (fonts differ between machines), compared with the
 // committed picture.
 TEST_F(OrxcamTest, DefaultScenePicture) {
@@ -238,9 +235,7 @@ TEST_F(OrxcamTest, SummaryGivesThePixelsOfEachEyeAndTarget) {
 // camera is aimed at), and when no camera is active any more the viewer shows its own view again.
 TEST_F(OrxcamTest, TheMainViewerLooksThroughTheActiveCamera) {
   orxcam::Args args = ArgsHere();
-  std::string scene = TwoCameraScene();
-  scene.replace(scene.find("\"selected\": true"), 16, "\"selected\": true, \"active\": true");
-  args.scene = Write("active.json", scene);
+  args.scene = Write("active.json", WithCam1Active(TwoCameraScene()));
   ASSERT_EQ(Run(args), 0) << err;
   EXPECT_NE(out.find("Cam1 eye behind the view target (320, 240);"), std::string::npos) << out;
 

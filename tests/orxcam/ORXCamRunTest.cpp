@@ -106,9 +106,7 @@ TEST_F(OrxcamTest, SceneFileRoundTrip) {
 
 TEST_F(OrxcamTest, CameraLookedThroughShowsNothing) {
   orxcam::Args args = ArgsHere();
-  std::string scene = TwoCameraScene();
-  scene.replace(scene.find("\"selected\": true"), 16, "\"selected\": true, \"active\": true");
-  args.scene = Write("scene.json", scene);
+  args.scene = Write("scene.json", WithCam1Active(TwoCameraScene()));
   args.dumpReps = PathOf("reps.json");
   ASSERT_EQ(Run(args), 0) << err;
   const nlohmann::json dump = ReadJson(args.dumpReps);

@@ -63,6 +63,12 @@ std::string WithSession(const std::string& steps) {
   return TwoCameraScene(",\n  \"session\": " + steps);
 }
 
+std::string WithCam1Active(std::string scene) {
+  const std::string selected = "\"selected\": true";
+  scene.replace(scene.find(selected), selected.size(), selected + ", \"active\": true");
+  return scene;
+}
+
 void ExpectLines(const std::string& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     EXPECT_NE(out.find(line + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << out;

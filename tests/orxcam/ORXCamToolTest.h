@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ORXCamTool.h"
+#include "ORXGoldenPicture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// At most 0.2% of the pixels of an orxcam picture may differ by more than a small amount.
+inline constexpr ORXPictureTolerance kPictureTolerance{24, 800 * 600 / 500};
 
 class OrxcamTest : public ::testing::Test {
 protected:
@@ -41,6 +45,9 @@ private:
 std::string TwoCameraScene(const std::string& extra = "");
 // The two-camera scene with that session (a JSON array of steps).
 std::string WithSession(const std::string& steps);
+// The scene (TwoCameraScene's, or WithSession's) with Cam1, its selected camera, active too: the
+// main viewer looks through it.
+std::string WithCam1Active(std::string scene);
 // Fails with the whole output when one of the lines is missing from it.
 void ExpectLines(const std::string& out, const std::vector<std::string>& lines);
 // Each number of got within tolerance of the same one of expected (arrays of numbers).

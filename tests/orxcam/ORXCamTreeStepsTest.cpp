@@ -61,11 +61,10 @@ TEST_F(OrxcamTest, CommandTreeMenuAndHideShowSteps) {
 // A camera looked through when the scene is built draws no symbol; once the viewer stops looking
 // through it, it draws its symbol (the full one: it is selected).
 TEST_F(OrxcamTest, CameraLookedThroughAtTheStartShowsItsSymbolOnceNoLongerLookedThrough) {
-  std::string scene = WithSession(R"([
+  const std::string scene = WithCam1Active(WithSession(R"([
     {"step": "dump-reps", "output": "looked-through.json"},
     {"step": "command", "name": "ORXCamToggleActiveModeCmd"},
-    {"step": "dump-reps", "output": "no-longer.json"}])");
-  scene.replace(scene.find("\"selected\": true"), 16, "\"selected\": true, \"active\": true");
+    {"step": "dump-reps", "output": "no-longer.json"}])"));
   orxcam::Args args = ArgsHere();
   args.scene = Write("scene.json", scene);
   ASSERT_EQ(Run(args), 0) << err;

@@ -14,9 +14,6 @@
 
 namespace {
 
-// At most 0.2% of the pixels of an orxcam picture may differ by more than a small amount.
-constexpr ORXPictureTolerance kPictureTolerance{24, 800 * 600 / 500};
-
 // The size of a PNG and how many of its pixels are not the picture's background.
 struct Ink {
   int width = 0, height = 0;
