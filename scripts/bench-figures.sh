@@ -30,8 +30,14 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-for tool in valgrind jq taskset; do
-  command -v "$tool" >/dev/null || { echo "bench-figures.sh: $tool is missing" >&2; exit 1; }
+# Each tool with the Debian package that brings it.
+tools=(valgrind:valgrind jq:jq taskset:util-linux)
+[ "$orxcam" = 1 ] && tools+=(/usr/bin/time:time)
+for entry in "${tools[@]}"; do
+  command -v "${entry%%:*}" >/dev/null || {
+    echo "bench-figures.sh: ${entry%%:*} is missing (Debian package ${entry#*:})" >&2
+    exit 1
+  }
 done
 # The last core by default: the one least likely to run the machine's other work first.
 cpu="${cpu:-$(($(nproc) - 1))}"
