@@ -760,13 +760,14 @@ Reply Playground::Log() {
 Reply Playground::Dump() {
   Session& session = _spLive->session;
   // The dump is streamed to a file as orxcam writes it, so that both are the same bytes.
-  char path[] = "/tmp/orxcam-serve-dump-XXXXXX";
-  const int fd = ::mkstemp(path);
+  // In the run's own output directory, beside the steps' outputs.
+  std::string path = (session.outputDir / "dump-XXXXXX").string();
+  const int fd = ::mkstemp(path.data());
   if (fd < 0) throw Error(std::string("cannot make a file for the dump: ") + std::strerror(errno));
   ::close(fd);
   struct Remove {
-    const char* path;
-    ~Remove() { ::unlink(path); }
+    const std::string& path;
+    ~Remove() { ::unlink(path.c_str()); }
   } remove{path};
   WriteRepDump(session.scene, path, session.title, session.compass);
   std::ifstream in(path, std::ios::binary);
